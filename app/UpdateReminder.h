@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace kavo {
+
+// "Duration" is kept as an ISO date (2026-12-12): it reads back the same
+// whatever the locale, and a four-digit year cannot land in the wrong
+// century.
+QString dateText(QDate date);
+std::optional<QDate> readDate(const QString &text);
+
+// The whole number stored in "Install", or nothing when the text is not a
+// 32-bit whole number.
+std::optional<qint32> readWholeNumber(const QString &text);
+
+namespace modHelp {
+
+// Once per start: if the day of the last update question (or of the first
+// start) lies more than 14 days away, asks whether to look for an update
+// and opens the download page on Yes.
+void CheckForUpdateReminder();
+
+}  // namespace modHelp
+}  // namespace kavo

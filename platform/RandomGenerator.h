@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace kavo {
+
+// Uniform single-precision draws in [0, 1). Built from 24 random bits over
+// 2^24 so that 1.0f can never come out (std::generate_canonical<float> can
+// round up to exactly 1.0 in libstdc++).
+class RandomGenerator final
+{
+public:
+    void seed(std::uint64_t value) { m_engine.seed(value); }
+    float next() { return float(m_engine() >> 8) / float(1u << 24); }
+
+private:
+    std::mt19937 m_engine;
+};
+
+std::uint64_t clockSeed();
+
+}  // namespace kavo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace kavo {
+
+// Removes leading and trailing spaces (code 32) only; tabs and line breaks
+// stay, unlike QString::trimmed().
+inline QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+}  // namespace kavo

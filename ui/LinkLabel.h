@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+namespace kavo {
+
+// A label that opens something when clicked, with the hand cursor over it.
+class LinkLabel final : public QLabel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(LinkLabel)
+
+public:
+    LinkLabel(const QString &name, const QString &text, QWidget *parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};
+
+}  // namespace kavo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+QT_FORWARD_DECLARE_CLASS(QWidget)
+
+namespace kavo {
+
+// Verdana and MS Sans Serif are rarely installed outside Windows; map them
+// to free fonts of close width so that no caption is clipped.
+void installFontSubstitutes();
+
+QFont verdana(double points, bool bold = false, bool underline = false);
+QFont msSansSerif(double points);
+
+void setColours(QWidget *widget, const QColor &text, const QColor &background);
+
+const QCursor &handCursor();
+QIcon applicationIcon();
+
+// Captions of labels write a literal ampersand as "&&"; labels show text
+// as it stands, so the pair becomes one.
+QString labelText(const QString &caption);
+
+}  // namespace kavo
+
+namespace kavo {
+
+// Top-level window buttons: a close box always, a minimise box on request,
+// never a maximise box.
+Qt::WindowFlags fixedWindowFlags(bool minimiseBox);
+
+}  // namespace kavo

@@ -1,0 +1,108 @@
+#include "PromptedField.h"
+
+#include "Platform.h"
+#include "Resources.h"
+#include "Trim.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace kavo {
+
+QString textOnEntering(const QString &text, const QString &prompt)
+{
+    return trimSpaces(text) == prompt ? QString() : text;
+}
+
+QString textOnLeaving(const QString &text, const QString &prompt)
+{
+    return trimSpaces(text).isEmpty() ? prompt : text;
+}
+
+bool movesBetweenFields(const QFocusEvent *event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+namespace {
+
+using Rule = QString (*)(const QString &, const QString &);
+
+template<typename Field>
+void applyRule(Field *field, const QFocusEvent *event, Rule rule, const QString &prompt)
+{
+    if (!movesBetweenFields(event))
+        return;
+    const QString current = field->text();
+    const QString next = rule(current, prompt);
+    if (next != current)
+        field->setText(next);
+}
+
+}  // namespace
+
+PromptedLineEdit::PromptedLineEdit(const QString &name, const QString &prompt, Spaces spaces, QWidget *parent)
+    : QLineEdit(prompt, parent)
+    , m_prompt(prompt)
+    , m_spaces(spaces)
+{
+    setObjectName(name);
+}
+
+void PromptedLineEdit::focusInEvent(QFocusEvent *event)
+{
+    applyRule(this, event, textOnEntering, m_prompt);
+    QLineEdit::focusInEvent(event);
+}
+
+void PromptedLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    applyRule(this, event, textOnLeaving, m_prompt);
+    QLineEdit::focusOutEvent(event);
+}
+
+void PromptedLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (m_spaces == Spaces::Refused && event->text() == QLatin1String(" ")) {
+        platform().messageBox(QStringLiteral("Email Address Cannot Contain Space"), MessageButtons::Ok,
+                              MessageIcon::Critical, applicationTitle());
+        event->accept();
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+PromptedTextEdit::PromptedTextEdit(const QString &name, const QString &prompt, QWidget *parent)
+    : QPlainTextEdit(parent)
+    , m_prompt(prompt)
+{
+    setObjectName(name);
+    setTabChangesFocus(true);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+QString PromptedTextEdit::text() const
+{
+    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void PromptedTextEdit::setText(const QString &text)
+{
+    QString plain = text;
+    setPlainText(plain.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+}
+
+void PromptedTextEdit::focusInEvent(QFocusEvent *event)
+{
+    applyRule(this, event, textOnEntering, m_prompt);
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void PromptedTextEdit::focusOutEvent(QFocusEvent *event)
+{
+    applyRule(this, event, textOnLeaving, m_prompt);
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+}  // namespace kavo

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kavo {
+
+// The rules of a field that shows its prompt while nothing is typed in it.
+// They compare texts only, so a typed prompt is treated like the prompt.
+QString textOnEntering(const QString &text, const QString &prompt);
+QString textOnLeaving(const QString &text, const QString &prompt);
+
+// Focus that leaves or comes back with the whole window (a message box, a
+// switch to another program) is not the user moving between fields.
+bool movesBetweenFields(const QFocusEvent *event);
+
+class PromptedLineEdit final : public QLineEdit
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PromptedLineEdit)
+
+public:
+    enum class Spaces { Allowed, Refused };
+    PromptedLineEdit(const QString &name, const QString &prompt, Spaces spaces, QWidget *parent);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString m_prompt;
+    Spaces m_spaces;
+};
+
+// The multi-line message field. Its text is read and written with CR LF
+// line breaks, whatever the editor keeps inside.
+class PromptedTextEdit final : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PromptedTextEdit)
+
+public:
+    PromptedTextEdit(const QString &name, const QString &prompt, QWidget *parent);
+
+    QString text() const;
+    void setText(const QString &text);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    QString m_prompt;
+};
+
+}  // namespace kavo
