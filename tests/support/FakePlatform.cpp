@@ -13,6 +13,8 @@ MessageAnswer FakePlatform::messageBox(const QString &text, MessageButtons butto
 {
     messages.append({text, buttons, icon, title});
     events.append(QStringLiteral("message: ") + text);
+    if (whileMessageShows)
+        whileMessageShows();
     if (!answers.empty()) {
         const MessageAnswer answer = answers.front();
         answers.pop_front();

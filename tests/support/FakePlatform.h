@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace kavo::testing {
 
@@ -47,6 +48,7 @@ public:
     static QString key(const QString &application, const QString &section, const QString &name);
 
     std::deque<MessageAnswer> answers;  // empty: Ok, or No for Yes/No
+    std::function<void()> whileMessageShows;  // runs inside each message box
     std::deque<float> draws;            // empty: 0
     QList<Message> messages;
     QStringList openedAddresses;

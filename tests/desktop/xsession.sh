@@ -1,0 +1,79 @@
+# Sourced by the desktop tests: a private X server (unless one is given in
+# KAVO_TEST_DISPLAY), a private config and runtime folder, and helpers to
+# find and drive the app's windows from outside.
+
+set -euo pipefail
+app=${KAVO_APP:?KAVO_APP must name the executable}
+work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
+mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+xvfb_pid=
+
+cleanup() {
+    local pids
+    pids=$(jobs -p) || true
+    [ -n "$pids" ] && kill $pids 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_x() {
+    for number in $(seq 90 140); do
+        [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=":$number"
+        for _ in $(seq 50); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+    done
+    echo "could not start Xvfb" >&2
+    return 1
+}
+
+# Waits until `count` visible windows have exactly this title; prints their ids.
+wait_for_windows() {
+    local title=$1 count=$2 ids=""
+    for _ in $(seq 150); do
+        ids=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true)
+        if [ "$(printf '%s' "$ids" | grep -c .)" -eq "$count" ]; then
+            printf '%s\n' "$ids"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "expected $count windows titled '$title', found: $(printf '%s' "$ids" | grep -c .)" >&2
+    return 1
+}
+
+press_keys() {  # window id, then key names
+    local window=$1
+    shift
+    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    xdotool key --delay 80 "$@"
+}
+
+# Waits for a process to end and checks its exit code.
+expect_exit() {
+    local pid=$1 expected=$2 status=0
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    wait "$pid" || status=$?
+    if [ "$status" -ne "$expected" ]; then
+        echo "process $pid ended with $status, expected $expected" >&2
+        return 1
+    fi
+}
+
+if [ -z "${KAVO_TEST_DISPLAY:-}" ]; then
+    start_x
+else
+    export DISPLAY=$KAVO_TEST_DISPLAY
+fi
