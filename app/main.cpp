@@ -11,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(kavo::applicationIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral(KAVO_APP_ID));
     kavo::installFontSubstitutes();
 
     // Creating the start-up window is the one entry; its load runs inside

@@ -131,4 +131,10 @@ SVG
 finish_png "$tmp/hand-32.png" "$out/hand-cursor.png" PNG32
 finish_png "$tmp/hand-64.png" "$out/hand-cursor@2x.png" PNG32
 
+# The macOS bundle icon, from the same PNGs (png2icns comes with icnsutils).
+if command -v png2icns >/dev/null 2>&1; then
+    png2icns "$out/app-icon.icns" "$out/app-icon-16.png" "$out/app-icon-32.png" \
+        "$out/app-icon-48.png" "$out/app-icon-128.png" "$out/app-icon-256.png" >/dev/null
+fi
+
 echo "images written to $out"

@@ -5,6 +5,7 @@
 namespace kavo {
 
 // A label that opens something when clicked, with the hand cursor over it.
+// Screen readers announce it as a link.
 class LinkLabel final : public QLabel
 {
     Q_OBJECT
@@ -12,6 +13,8 @@ class LinkLabel final : public QLabel
 
 public:
     LinkLabel(const QString &name, const QString &text, QWidget *parent);
+
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

@@ -57,6 +57,7 @@ frmAbout::frmAbout(QWidget *parent)
     picIcon->setObjectName(QStringLiteral("picIcon"));
     picIcon->setGeometry(twipsRect(90, 120, 480, 480));
     picIcon->setPixmap(applicationIcon().pixmap(32, 32));
+    picIcon->setAccessibleName(applicationTitle());
 
     QLabel *label1 = addLabel(
         this, "Label1",
