@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# A whole run as a person makes it, driven from outside with keys on a real
+# X server: first start, a reading, a help page, the closing screen with a
+# refused and an accepted referral, Exit; then a start whose reminder is
+# due, and a second copy refused. A stub browser records every address.
+source "$(dirname "$0")/xsession.sh"
+
+main_title="Kavo Zizurizedu Vezidozido v1.0"
+box_title="Kavo Zizurizedu Vezidozido"
+settings="$XDG_CONFIG_HOME/kavo-zizurizedu-vezidozido.conf"
+opened="$work/opened.txt"
+shot="${KAVO_BUILD_DIR:-$work}/e2e-failure.png"
+touch "$opened"
+
+mkdir -p "$work/bin"
+cat > "$work/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$1" >> "$opened"
+STUB
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
+
+fail() {
+    echo "e2e: $*" >&2
+    import -window root "$shot" 2>/dev/null && echo "e2e: screenshot in $shot" >&2
+    exit 1
+}
+trap 'fail "step failed at line $LINENO"' ERR
+
+wait_for_address() {  # the n-th opened address
+    local n=$1
+    for _ in $(seq 100); do
+        [ "$(grep -c . "$opened")" -ge "$n" ] && { sed -n "${n}p" "$opened"; return 0; }
+        sleep 0.1
+    done
+    fail "no address number $n was opened"
+}
+
+window_width() {
+    xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'
+}
+
+# Counts reddish pixels in a window: the reading's texts are red.
+red_pixels() {
+    import -window "$1" "$work/window.png"
+    convert "$work/window.png" -fx 'r>0.5 && g<0.3 && b<0.3 ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
+}
+
+catalogue() {  # prints the address the app uses for a page, from the build
+    python3 - "$@" <<'PY'
+import sys
+domain = sys.argv[2]
+product = "kavo-zizurizedu-vezidozido." + domain
+print({"online-help": f"http://{product}/kavo-free-numerology-divination-help.html",
+       "download": f"http://{product}/download-kavo-free-numerology-divination.html",
+       "refer": f"http://www.{domain}/kavolab-refer-a-friend.php"}[sys.argv[1]])
+PY
+}
+domain=${KAVO_FORUM_DOMAIN:-kavolab.example}
+
+# 1. First start: no question, two encoded settings.
+"$app" & pid=$!
+main=$(wait_for_windows "$main_title" 1)
+sleep 0.5
+if xdotool search --onlyvisible --name "^${box_title}\$" >/dev/null 2>&1; then fail "first start asked a question"; fi
+[ -f "$settings" ] || fail "no settings file after the first start"
+[ "$(grep -c '=' "$settings")" -eq 2 ] || fail "expected two settings: $(cat "$settings")"
+if grep -q -e Duration -e Install "$settings"; then fail "setting names stored in plain text"; fi
+
+# 2. A whole reading from the keyboard: the button has the focus.
+before=$(red_pixels "$main")
+press_keys "$main" space space space space
+sleep 0.5
+after=$(red_pixels "$main")
+[ "$after" -gt $((before * 2)) ] || fail "no reading shown after four presses ($before red pixels before, $after after)"
+
+# 3. Help, Online Help opens its page.
+press_keys "$main" alt+h o
+[ "$(wait_for_address 1)" = "$(catalogue online-help "$domain")" ] || fail "wrong help page: $(cat "$opened")"
+
+# 4. File, Exit: the closing screen, and the process carries on.
+press_keys "$main" alt+f x
+for _ in $(seq 50); do
+    closing=$(xdotool search --onlyvisible --name "^${main_title}\$" 2>/dev/null | head -n1 || true)
+    [ -n "$closing" ] && [ "$(window_width "$closing")" = 741 ] && break
+    sleep 0.1
+done
+[ "$(window_width "$closing")" = 741 ] || fail "no closing screen after File, Exit"
+kill -0 "$pid" || fail "the process ended with the main window"
+
+# 5. A refused referral: both address fields still show their prompts.
+press_keys "$closing" alt+n
+box=$(wait_for_windows "$box_title" 1)
+press_keys "$box" Return
+sleep 0.3
+[ "$(grep -c . "$opened")" -eq 1 ] || fail "a refused referral opened an address"
+
+# 6. An accepted referral, typed into the fields in tab order.
+press_keys "$closing" Tab Tab Tab
+xdotool type --delay 30 "Ann & Lee #1"
+xdotool key Tab Tab
+xdotool type --delay 30 "ann@home.example"
+xdotool key Tab
+xdotool type --delay 30 "bob@work.example"
+xdotool key Tab
+xdotool type --delay 30 "Bob+Co"
+xdotool key alt+n
+address=$(wait_for_address 2)
+python3 - "$address" "$(catalogue refer "$domain")" <<'PY' || fail "referral address wrong: $address"
+import sys, urllib.parse
+address, page = sys.argv[1], sys.argv[2]
+base, _, query = address.partition("?")
+assert base == page, base
+assert "#" not in address
+pairs = urllib.parse.parse_qsl(query, keep_blank_values=True)
+keys = [k for k, _ in pairs]
+assert keys == ["taf1", "taf2", "taf3", "taf4", "taf5", "taf6"], keys
+values = dict(pairs)
+assert values["taf1"] == "Ann & Lee #1", values
+assert values["taf2"] == "ann@home.example", values
+assert values["taf3"] == "Your Message\r\n", values
+assert values["taf4"] == "Bob+Co", values
+assert values["taf5"] == "bob@work.example", values
+PY
+
+# 7. Exit ends the process with code 0.
+press_keys "$closing" alt+x
+expect_exit "$pid" 0 || fail "Exit did not end the process with 0"
+
+# 8. A start with the last question 15 days back asks again; Yes opens the
+#    download page.
+python3 - "$settings" <<'PY'
+import datetime, sys
+def encode(text):
+    out = []
+    for byte in text.encode("cp1252"):
+        code = byte + 85
+        if code <= 255:
+            out.append(bytes([code]).decode("cp1252", errors="strict") if code not in (0x81, 0x8D, 0x8F, 0x90, 0x9D) else chr(code))
+    return "".join(out)
+def key(text):
+    return "".join(c if c.isascii() and (c.isalnum() or c in "-_.") else (f"%{ord(c):02X}" if ord(c) < 256 else f"%U{ord(c):04X}") for c in encode(text))
+def value(text):
+    return "".join(f"\\x{ord(c):04x}" for c in encode(text))
+day = (datetime.date.today() - datetime.timedelta(days=15)).isoformat()
+with open(sys.argv[1], "w", encoding="utf-8") as f:
+    f.write("[Settings]\n")
+    f.write(f"{key('Duration')}={value(day)}\n")
+    f.write(f"{key('Install')}={value('1')}\n")
+PY
+"$app" & pid=$!
+box=$(wait_for_windows "$box_title" 1)
+if xdotool search --onlyvisible --name "^${main_title}\$" >/dev/null 2>&1; then fail "main window shown before the question was answered"; fi
+press_keys "$box" Return
+[ "$(wait_for_address 3)" = "$(catalogue download "$domain")" ] || fail "Yes did not open the download page"
+main=$(wait_for_windows "$main_title" 1)
+
+# 9. A second copy is refused while this one runs.
+"$app" & second=$!
+box=$(wait_for_windows "$box_title" 1)
+press_keys "$box" Return
+expect_exit "$second" 0 || fail "the refused copy did not end with 0"
+kill "$pid"
+trap - ERR
+echo "e2e: first start, reading, help page, closing screen, refused and accepted referral, Exit 0, due reminder, second copy refused"
