@@ -37,6 +37,8 @@ QString FakePlatform::key(const QString &application, const QString &section, co
 QString FakePlatform::readSetting(const QString &application, const QString &section, const QString &name,
                                   const QString &fallback)
 {
+    if (realSettings)
+        return m_real.readSetting(application, section, name, fallback);
     return store.value(key(application, section, name), fallback);
 }
 
@@ -45,7 +47,10 @@ void FakePlatform::writeSetting(const QString &application, const QString &secti
 {
     if (failWrites)
         throw RuntimeError("store refused");
-    store.insert(key(application, section, name), value);
+    if (realSettings)
+        m_real.writeSetting(application, section, name, value);
+    else
+        store.insert(key(application, section, name), value);
     events.append(QStringLiteral("write: ") + name);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform.h"
+#include "QtPlatform.h"
 
 #include <QList>
 #include <QMap>
@@ -58,10 +59,14 @@ public:
     QDate todayIs = QDate(2026, 12, 12);
     bool otherCopyRunning = false;
     bool failWrites = false;
+    bool realSettings = false;  // the per-user store on disk instead of `store`
     int drawsTaken = 0;
     int randomizeCalls = 0;
     int endProcessCalls = 0;
     QList<QWidget *> topmost;
+
+private:
+    QtPlatform m_real;
 };
 
 // Installs a FakePlatform for the life of a test and restores the real

@@ -1,0 +1,182 @@
+// Settings files damaged in every way we could think of: the app still
+// opens its main window, never crashes or hangs, keeps what was readable,
+// and whatever it writes afterwards reads back cleanly.
+#include "FakePlatform.h"
+#include "Form.h"
+#include "Look.h"
+#include "Settings.h"
+#include "UpdateReminder.h"
+#include "frmStartup.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace kavo;
+using kavo::testing::ScopedFakePlatform;
+
+namespace {
+
+const QString exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
+
+QString daysFromToday(int days)
+{
+    return dateText(QDate(2026, 12, 12).addDays(days));
+}
+
+}  // namespace
+
+class TestHostileSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { installFontSubstitutes(); }
+
+    void init()
+    {
+        m_config = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    }
+
+    void cleanup()
+    {
+        m_fake.reset();
+        for (Form *form : Form::openForms())
+            delete form;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QString file = storeFile();
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        m_config.reset();
+    }
+
+    void appStillStarts_data()
+    {
+        // The store is first written by the app itself (null: not written),
+        // then damaged: `damage` is put in front of what the app wrote, or
+        // replaces it when `replace` is set.
+        QTest::addColumn<QString>("duration");
+        QTest::addColumn<QString>("install");
+        QTest::addColumn<QByteArray>("damage");
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<bool>("questionAsked");
+        QTest::addColumn<QString>("installAfter");
+        QTest::addColumn<QString>("durationAfter");
+
+        const QString today = daysFromToday(0);
+        QByteArray garbage;
+        for (int i = 0; i < 4096; ++i)
+            garbage += char((i * 7919 + 13) % 256);
+        // What QSettings makes of binary noise is its own affair (null:
+        // not checked); the app must only open and keep what it reads sane.
+        QTest::newRow("garbage bytes") << QString() << QString() << garbage << true << false << QString()
+                                       << QString();
+        QTest::newRow("invalid UTF-8 beside a readable day")
+            << daysFromToday(-3) << QStringLiteral("4") << QByteArray("\xff\xfe\xc3\x28=\xe2\x82\n[\xc0\xaf]\n\x80=\x81\n")
+            << false << false << QStringLiteral("4") << daysFromToday(-3);
+        QTest::newRow("a huge value") << QString(1 << 20, QLatin1Char('7')) << QString() << QByteArray() << false
+                                      << false << QStringLiteral("1") << today;
+        QTest::newRow("negative Install, question due") << daysFromToday(-20) << QStringLiteral("-5") << QByteArray()
+                                                        << false << true << QStringLiteral("5") << today;
+        QTest::newRow("enormous Install, question due")
+            << daysFromToday(-20) << QStringLiteral("99999999999999999999") << QByteArray() << false << true
+            << QStringLiteral("1") << today;
+        QTest::newRow("the year 9999") << QStringLiteral("9999-12-31") << QStringLiteral("1") << QByteArray() << false
+                                       << true << QStringLiteral("1") << today;
+        QTest::newRow("empty section") << QString() << QString() << QByteArray("[Settings]\n") << true << false
+                                       << QStringLiteral("1") << today;
+    }
+
+    void appStillStarts()
+    {
+        QFETCH(QString, duration);
+        QFETCH(QString, install);
+        QFETCH(QByteArray, damage);
+        QFETCH(bool, replace);
+        QFETCH(bool, questionAsked);
+        QFETCH(QString, installAfter);
+        QFETCH(QString, durationAfter);
+        storeAndDamage(duration, install, damage, replace);
+
+        startApp();
+
+        QCOMPARE((*m_fake)->messages.size(), questionAsked ? 1 : 0);
+        const QString installNow = GetSetting(QStringLiteral("Install"));
+        const QString durationNow = GetSetting(QStringLiteral("Duration"));
+        if (installAfter.isNull()) {
+            QVERIFY(installNow.isEmpty() || readWholeNumber(installNow));
+            QVERIFY(durationNow.isEmpty() || readDate(durationNow));
+            return;
+        }
+        QCOMPARE(installNow, installAfter);
+        QCOMPARE(durationNow, durationAfter);
+        QSettings reread(storeFile(), QSettings::IniFormat);
+        QCOMPARE(reread.status(), QSettings::NoError);
+    }
+
+    void readOnlyFileKeepsItsSettings()
+    {
+        storeAndDamage(daysFromToday(-2), QStringLiteral("3"), QByteArray(), false);
+        QFile::setPermissions(storeFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+
+        startApp();
+
+        QCOMPARE((*m_fake)->messages.size(), 0);
+        QCOMPARE(GetSetting(QStringLiteral("Duration")), daysFromToday(-2));
+        QCOMPARE(GetSetting(QStringLiteral("Install")), QStringLiteral("3"));
+    }
+
+    void directoryWhereTheFileShouldBe()
+    {
+        QVERIFY(QDir().mkpath(storeFile()));
+
+        startApp();  // nothing can be stored, but the window opens
+
+        QVERIFY(QFileInfo(storeFile()).isDir());
+    }
+
+private:
+    QString storeFile() const { return m_config->filePath(exeName + QLatin1String(".conf")); }
+
+    void storeAndDamage(const QString &duration, const QString &install, const QByteArray &damage, bool replace)
+    {
+        {
+            ScopedFakePlatform writer;
+            writer->realSettings = true;
+            if (!duration.isNull())
+                SaveSetting(QStringLiteral("Duration"), duration);
+            if (!install.isNull())
+                SaveSetting(QStringLiteral("Install"), install);
+        }
+        QFile file(storeFile());
+        QByteArray contents;
+        if (file.open(QIODevice::ReadOnly))
+            contents = file.readAll();
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(replace ? damage : damage + contents);
+    }
+
+    void startApp()
+    {
+        m_fake.reset();
+        m_fake = std::make_unique<ScopedFakePlatform>();
+        (*m_fake)->realSettings = true;
+        (*m_fake)->answers = {MessageAnswer::Yes};
+        auto *startup = new frmStartup;
+        startup->Form_Load();
+        Form *main = Form::find(QStringLiteral("frmMain"));
+        QVERIFY(main);
+        QVERIFY(main->isVisible());
+    }
+
+    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<ScopedFakePlatform> m_fake;
+};
+
+QTEST_MAIN(TestHostileSettings)
+#include "tst_hostile_settings.moc"
