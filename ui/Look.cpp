@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include "Resources.h"
 #include "Twips.h"
 
 #include <QPixmap>
@@ -66,13 +67,16 @@ QString labelText(const QString &caption)
 
 namespace kavo {
 
-Qt::WindowFlags fixedWindowFlags(bool minimiseBox)
+void dressAppWindow(QWidget *window, MinimiseBox minimiseBox)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (minimiseBox)
+    if (minimiseBox == MinimiseBox::Yes)
         flags |= Qt::WindowMinimizeButtonHint;
-    return flags;
+    window->setWindowFlags(flags);
+    window->setWindowTitle(windowCaption());
+    window->setWindowIcon(applicationIcon());
+    window->setFont(verdana(8.25));
 }
 
 }  // namespace kavo

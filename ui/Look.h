@@ -30,8 +30,10 @@ QString labelText(const QString &caption);
 
 namespace kavo {
 
-// Top-level window buttons: a close box always, a minimise box on request,
-// never a maximise box.
-Qt::WindowFlags fixedWindowFlags(bool minimiseBox);
+// A fixed-size app window: the caption with the version, the app's icon,
+// Verdana 8.25, a close box, a minimise box on request, never a maximise
+// box.
+enum class MinimiseBox { No, Yes };
+void dressAppWindow(QWidget *window, MinimiseBox minimiseBox);
 
 }  // namespace kavo

@@ -43,10 +43,7 @@ frmClosing::frmClosing(Lifecycle lifecycle, QWidget *parent)
     : Form(QStringLiteral("frmClosing"), parent, Form::Position::CentreScreen)
     , m_lifecycle(std::move(lifecycle))
 {
-    setWindowFlags(fixedWindowFlags(false));
-    setWindowTitle(windowCaption());
-    setWindowIcon(applicationIcon());
-    setFont(verdana(8.25));
+    dressAppWindow(this, MinimiseBox::No);
     setColours(this, black, white);
     setFixedSize(twips(11115), twips(4725));
 

@@ -63,10 +63,7 @@ frmMain::frmMain(Lifecycle lifecycle, QWidget *parent)
     : Form(QStringLiteral("frmMain"), parent, Form::Position::CentreScreen)
     , m_lifecycle(std::move(lifecycle))
 {
-    setWindowFlags(fixedWindowFlags(true));
-    setWindowTitle(windowCaption());
-    setWindowIcon(applicationIcon());
-    setFont(verdana(8.25));
+    dressAppWindow(this, MinimiseBox::Yes);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,0 +1,228 @@
+// The update reminder: once per start it looks at the day kept in
+// "Duration" and, when that lies more than 14 days away from today in
+// either direction, asks whether to look for an update.
+
+#include "CarryOn.h"
+#include "CheckedInt16.h"
+#include "FakePlatform.h"
+#include "PageCatalogue.h"
+#include "Settings.h"
+#include "UpdateReminder.h"
+#include "modRTB.h"
+
+#include <QTest>
+
+using kavo::GetSetting;
+using kavo::MessageAnswer;
+using kavo::SaveSetting;
+using kavo::testing::ScopedFakePlatform;
+
+namespace {
+
+const QString install = QStringLiteral("Install");
+const QString duration = QStringLiteral("Duration");
+const QString today = QStringLiteral("2026-12-12");  // FakePlatform's today
+const QString question = QStringLiteral("There maybe an update to this software available\r"
+                                        "Do you want to check for an update?");
+
+QString writeEvent(const QString &name)
+{
+    return QStringLiteral("write: ") + kavo::modRTB::EncodeSettingText(name);
+}
+
+QString openEvent(const QString &address)
+{
+    return QStringLiteral("open: ") + address;
+}
+
+}  // namespace
+
+class ReminderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reminder_data();
+    void reminder();
+    void failedWriteThrowsAndOpensNothing();
+
+    void readDate_data();
+    void readDate();
+    void dateTextReadsBack_data();
+    void dateTextReadsBack();
+};
+
+void ReminderTest::reminder_data()
+{
+    // A null stored text means the setting was never written.
+    QTest::addColumn<QString>("storedInstall");
+    QTest::addColumn<QString>("storedDuration");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("writes");
+    QTest::addColumn<QString>("installAfter");
+    QTest::addColumn<QString>("durationAfter");
+
+    const QString none;
+    const QString one = QStringLiteral("1");
+    const QString due = QStringLiteral("2026-11-27");  // 15 days ago
+
+    QTest::newRow("first start: no question, marker 1, today kept")
+        << none << none << true << false << true << one << today;
+    QTest::newRow("14 days ago: quiet, nothing written")
+        << one << QStringLiteral("2026-11-28") << true << false << false << one << QStringLiteral("2026-11-28");
+    QTest::newRow("14 days ahead: quiet, nothing written")
+        << one << QStringLiteral("2026-12-26") << true << false << false << one << QStringLiteral("2026-12-26");
+    QTest::newRow("today: quiet, nothing written") << one << today << true << false << false << one << today;
+    QTest::newRow("15 days ago, No: asked, today kept, no page")
+        << one << due << false << true << true << one << today;
+    QTest::newRow("15 days ahead, No: asked too")
+        << one << QStringLiteral("2026-12-27") << false << true << true << one << today;
+    QTest::newRow("15 days ago, Yes: asked, download page opens")
+        << one << due << true << true << true << one << today;
+    QTest::newRow("across the year: 2027-01-01 is 20 days ahead, asked")
+        << one << QStringLiteral("2027-01-01") << false << true << true << one << today;
+    QTest::newRow("marker -3 becomes 3 after No")
+        << QStringLiteral("-3") << due << false << true << true << QStringLiteral("3") << today;
+    QTest::newRow("marker -3 becomes 3 after Yes")
+        << QStringLiteral("-3") << due << true << true << true << QStringLiteral("3") << today;
+    QTest::newRow("marker missing, Yes: page still opens, marker repaired to 1")
+        << none << due << true << true << true << one << today;
+    QTest::newRow("marker abc, Yes: page still opens, marker repaired to 1")
+        << QStringLiteral("abc") << due << true << true << true << one << today;
+    QTest::newRow("unreadable day garbage: as a first start")
+        << QStringLiteral("5") << QStringLiteral("garbage") << true << false << true << one << today;
+    QTest::newRow("unreadable day 12/12/26: as a first start")
+        << QStringLiteral("5") << QStringLiteral("12/12/26") << true << false << true << one << today;
+}
+
+void ReminderTest::reminder()
+{
+    QFETCH(QString, storedInstall);
+    QFETCH(QString, storedDuration);
+    QFETCH(bool, answerYes);
+    QFETCH(bool, asks);
+    QFETCH(bool, writes);
+    QFETCH(QString, installAfter);
+    QFETCH(QString, durationAfter);
+
+    ScopedFakePlatform fake;
+    if (!storedInstall.isNull())
+        SaveSetting(install, storedInstall);
+    if (!storedDuration.isNull())
+        SaveSetting(duration, storedDuration);
+    fake->events.clear();
+    fake->answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};
+
+    kavo::modHelp::CheckForUpdateReminder();
+
+    QCOMPARE(GetSetting(install), installAfter);
+    QCOMPARE(GetSetting(duration), durationAfter);
+
+    if (!writes) {
+        QVERIFY(fake->messages.isEmpty());
+        QCOMPARE(fake->events, QStringList());
+        return;
+    }
+
+    if (!asks) {
+        QVERIFY(fake->messages.isEmpty());
+        QVERIFY(fake->openedAddresses.isEmpty());
+        QVERIFY(fake->events.contains(writeEvent(install)));
+        QVERIFY(fake->events.contains(writeEvent(duration)));
+        return;
+    }
+
+    QCOMPARE(fake->messages.size(), 1);
+    const auto &message = fake->messages.first();
+    QCOMPARE(message.text, question);
+    QCOMPARE(message.buttons, kavo::MessageButtons::YesNo);
+    QCOMPARE(message.icon, kavo::MessageIcon::Information);
+    QCOMPARE(message.title, QStringLiteral("Kavo Zizurizedu Vezidozido"));
+
+    // Whatever the answer, both settings are written after the question.
+    const qsizetype asked = fake->events.indexOf(QStringLiteral("message: ") + question);
+    const qsizetype installWritten = fake->events.indexOf(writeEvent(install));
+    const qsizetype durationWritten = fake->events.indexOf(writeEvent(duration));
+    QCOMPARE(asked, qsizetype(0));
+    QVERIFY(installWritten > asked);
+    QVERIFY(durationWritten > asked);
+
+    if (!answerYes) {
+        QVERIFY(fake->openedAddresses.isEmpty());
+        return;
+    }
+    // Written before the download page opens, so leaving the app for the
+    // browser cannot lose them.
+    QCOMPARE(fake->openedAddresses, QStringList{kavo::catalogue::downloadPage()});
+    const qsizetype opened = fake->events.indexOf(openEvent(kavo::catalogue::downloadPage()));
+    QVERIFY(installWritten < opened);
+    QVERIFY(durationWritten < opened);
+    QCOMPARE(opened, fake->events.size() - 1);
+}
+
+void ReminderTest::failedWriteThrowsAndOpensNothing()
+{
+    ScopedFakePlatform fake;
+    SaveSetting(install, QStringLiteral("1"));
+    SaveSetting(duration, QStringLiteral("2026-11-27"));
+    fake->failWrites = true;
+    fake->answers = {MessageAnswer::Yes};
+
+    QVERIFY_THROWS_EXCEPTION(kavo::RuntimeError, kavo::modHelp::CheckForUpdateReminder());
+    QVERIFY(fake->openedAddresses.isEmpty());
+
+    // The start-up carries on past the failed step.
+    fake->answers = {MessageAnswer::Yes};
+    bool nextStepRan = false;
+    kavo::carryOn([] { kavo::modHelp::CheckForUpdateReminder(); }, [&] { nextStepRan = true; });
+    QVERIFY(nextStepRan);
+    QVERIFY(fake->openedAddresses.isEmpty());
+}
+
+void ReminderTest::readDate_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("2026-12-12 is a day") << QStringLiteral("2026-12-12") << true;
+    QTest::newRow("9999-12-31 is a day") << QStringLiteral("9999-12-31") << true;
+    QTest::newRow("2024-02-29 is a day") << QStringLiteral("2024-02-29") << true;
+    QTest::newRow("2026-02-30 is not") << QStringLiteral("2026-02-30") << false;
+    QTest::newRow("2026-02-29 is not") << QStringLiteral("2026-02-29") << false;
+    QTest::newRow("empty is not") << QString() << false;
+    QTest::newRow("12/12/26 is not") << QStringLiteral("12/12/26") << false;
+    QTest::newRow("garbage is not") << QStringLiteral("garbage") << false;
+}
+
+void ReminderTest::readDate()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+
+    const std::optional<QDate> date = kavo::readDate(text);
+    QCOMPARE(date.has_value(), valid);
+    if (valid)
+        QCOMPARE(date->toString(Qt::ISODate), text);
+}
+
+void ReminderTest::dateTextReadsBack_data()
+{
+    QTest::addColumn<QDate>("date");
+
+    QTest::newRow("2026-12-12") << QDate(2026, 12, 12);
+    QTest::newRow("leap day 2000-02-29") << QDate(2000, 2, 29);
+    QTest::newRow("1900-01-01") << QDate(1900, 1, 1);
+    QTest::newRow("9999-12-31") << QDate(9999, 12, 31);
+}
+
+void ReminderTest::dateTextReadsBack()
+{
+    QFETCH(QDate, date);
+    const std::optional<QDate> back = kavo::readDate(kavo::dateText(date));
+    QVERIFY(back.has_value());
+    QCOMPARE(*back, date);
+}
+
+QTEST_GUILESS_MAIN(ReminderTest)
+#include "tst_reminder.moc"
