@@ -47,6 +47,8 @@ int main(int argc, char *argv[])
     save(main, folder, "main-window-result.png");
 
     for (QMenu *menu : main->menuBar()->findChildren<QMenu *>()) {
+        if (menu->objectName().isEmpty())
+            continue;  // the menu bar's own overflow menu
         menu->popup(QPoint());
         save(menu, folder, qPrintable(QStringLiteral("menu-%1.png").arg(menu->objectName())));
         menu->hide();
