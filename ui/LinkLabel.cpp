@@ -75,4 +75,12 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
 }
 
+// The second press of a double-click is not a click of its own: one
+// double-click opens the page once.
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    m_pressed = false;
+    event->accept();
+}
+
 }  // namespace kavo

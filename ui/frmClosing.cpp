@@ -193,6 +193,10 @@ void frmClosing::cmdClose_Click()
 void frmClosing::cmdSubmit_Click()
 {
     using namespace modTellAFriend;
+    // Alt+N presses the button without moving the focus; move it first so
+    // the field being left gets its prompt back before it is read, as with
+    // a click.
+    m_cmdSubmit->setFocus(Qt::ShortcutFocusReason);
     YourName = trimSpaces(m_txtName->text());
     YourEmail = trimSpaces(m_txtEmail->text());
     YourMessage = trimSpaces(m_txtMessage->text());

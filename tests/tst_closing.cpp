@@ -1,0 +1,796 @@
+// The closing screen: its prompted fields, the refer-a-friend request, the
+// promotional paragraph, its links and the ways out, driven offscreen.
+#include "FakePlatform.h"
+#include "Form.h"
+#include "LinkLabel.h"
+#include "Look.h"
+#include "PageCatalogue.h"
+#include "PromptedField.h"
+#include "Resources.h"
+#include "frmClosing.h"
+#include "modTellAFriend.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace kavo;
+using kavo::testing::ScopedFakePlatform;
+
+namespace {
+
+template<typename T = QWidget>
+T *control(const QObject *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("no control named %s", qPrintable(name));
+    return found;
+}
+
+const QString title = QStringLiteral("Kavo Zizurizedu Vezidozido");
+
+// The four one-line fields and the message field, with the prompt each
+// shows while nothing is typed in it.
+QString promptOf(const QString &field)
+{
+    static const QHash<QString, QString> prompts = {
+        {QStringLiteral("txtName"), QStringLiteral("Your Name")},
+        {QStringLiteral("txtEmail"), QStringLiteral("Your Email Address")},
+        {QStringLiteral("txtFriendEmail"), QStringLiteral("Friend's Email Address")},
+        {QStringLiteral("txtFriendName"), QStringLiteral("Friend's Name")},
+        {QStringLiteral("txtMessage"), QStringLiteral("Your Message")},
+    };
+    return prompts.value(field);
+}
+
+QString textOf(const QWidget *field)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return line->text();
+    return qobject_cast<const PromptedTextEdit *>(field)->text();
+}
+
+void setTextOf(QWidget *field, const QString &text)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->setText(text);
+    else
+        qobject_cast<PromptedTextEdit *>(field)->setText(text);
+}
+
+// Types `text` into `field` from the keyboard after clearing it, as a user
+// would; letters the test keyboard cannot type are inserted as if pasted.
+void typeInto(QWidget *field, const QString &text)
+{
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7f;
+    if (ascii)
+        QTest::keyClicks(field, text);
+    else if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->insert(text);
+    else
+        qobject_cast<QPlainTextEdit *>(field)->insertPlainText(text);
+}
+
+// The request as the receiving page reads it: a query of key=value pairs,
+// '+' standing for a space and %XX for the UTF-8 bytes of anything else.
+QList<std::pair<QString, QString>> decodedRequest(const QString &address)
+{
+    QList<std::pair<QString, QString>> pairs;
+    const qsizetype question = address.indexOf(QLatin1Char('?'));
+    if (question < 0)
+        return pairs;
+    const QStringList items = address.mid(question + 1).split(QLatin1Char('&'));
+    for (const QString &item : items) {
+        const qsizetype equals = item.indexOf(QLatin1Char('='));
+        QString value = item.mid(equals + 1);
+        value.replace(QLatin1Char('+'), QLatin1Char(' '));
+        pairs.append({item.left(equals), QUrl::fromPercentEncoding(value.toUtf8())});
+    }
+    return pairs;
+}
+
+// The closing screen with a lifecycle that only counts shutdown requests.
+class ClosingScreen
+{
+public:
+    ClosingScreen()
+        : form(new frmClosing(Lifecycle{[this] { ++shutdowns; }}))
+    {
+    }
+    ~ClosingScreen() { delete form; }
+    Q_DISABLE_COPY_MOVE(ClosingScreen)
+
+    void showActive()
+    {
+        form->show();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+    QWidget *field(const QString &name) const { return control(form, name); }
+    QPushButton *button(const char *name) const { return control<QPushButton>(form, QLatin1String(name)); }
+    QString focused() const { return form->focusWidget() ? form->focusWidget()->objectName() : QString(); }
+
+    int shutdowns = 0;
+    QPointer<frmClosing> form;
+};
+
+const QStringList fieldNames = {QStringLiteral("txtName"), QStringLiteral("txtEmail"),
+                                QStringLiteral("txtMessage"), QStringLiteral("txtFriendName"),
+                                QStringLiteral("txtFriendEmail")};
+
+}  // namespace
+
+// Receives what the real desktop seam hands to the browser.
+class AddressReceiver : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> received;
+
+public slots:
+    void handle(const QUrl &url) { received.append(url); }
+};
+
+class ClosingScreenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void promptRules_data();
+    void promptRules();
+    void tabbingRoundTheWindowKeepsThePrompts();
+    void focusLeavingWithTheWindowKeepsTheText();
+    void spaceRule_data();
+    void spaceRule();
+
+    void submit_data();
+    void submit();
+    void acceptedRequestOpensOncePerPress();
+    void refusedRequestStillStoresTheTrimmedValues();
+    void fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck_data();
+    void fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck();
+    void hostileValuesTravelIntact_data();
+    void hostileValuesTravelIntact();
+    void requestReachesTheRealDesktopSeamIntact();
+
+    void paragraphForTheDraw_data();
+    void paragraphForTheDraw();
+    void paragraphsComeUpEquallyOften();
+
+    void forumButtonOpensEveryClickAndSpringsBack();
+    void softwareLibraryLink();
+    void leavingEndsTheApplicationOnce_data();
+    void leavingEndsTheApplicationOnce();
+    void altKeysPressTheButtons_data();
+    void altKeysPressTheButtons();
+    void windowShapeAndHiddenMessageField();
+};
+
+void ClosingScreenTest::initTestCase()
+{
+    installFontSubstitutes();
+    QApplication::setStyle(QStringLiteral("Fusion"));
+}
+
+void ClosingScreenTest::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<Form *> open = Form::openForms();
+    for (Form *form : open)
+        delete form;
+}
+
+void ClosingScreenTest::promptRules_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("entering");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("prompt emptied on entering") << "txtEmail" << true << "Your Email Address" << "";
+    QTest::newRow("prompt with surrounding spaces emptied on entering")
+        << "txtName" << true << "  Your Name  " << "";
+    QTest::newRow("prompt in lower case stays on entering") << "txtName" << true << "your name" << "your name";
+    QTest::newRow("prompt and a tab stays on entering") << "txtName" << true << "Your Name\t" << "Your Name\t";
+    QTest::newRow("another field's prompt stays on entering")
+        << "txtName" << true << "Friend's Name" << "Friend's Name";
+    QTest::newRow("typed prompt emptied on entering") << "txtFriendName" << true << "Friend's Name" << "";
+    QTest::newRow("typed name stays on entering") << "txtFriendName" << true << "Bob" << "Bob";
+    QTest::newRow("initial message with its line break stays on entering")
+        << "txtMessage" << true << "Your Message\r\n" << "Your Message\r\n";
+    QTest::newRow("message prompt alone emptied on entering") << "txtMessage" << true << "Your Message" << "";
+
+    QTest::newRow("spaces only get the prompt on leaving") << "txtName" << false << "   " << "Your Name";
+    QTest::newRow("empty gets the prompt on leaving")
+        << "txtFriendEmail" << false << "" << "Friend's Email Address";
+    QTest::newRow("name with spaces stays exactly on leaving") << "txtName" << false << "  Ann  " << "  Ann  ";
+    QTest::newRow("empty message gets its prompt on leaving") << "txtMessage" << false << "" << "Your Message";
+    QTest::newRow("message of one line break stays on leaving") << "txtMessage" << false << "\r\n" << "\r\n";
+}
+
+void ClosingScreenTest::promptRules()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, entering);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    const QString prompt = promptOf(field);
+    QCOMPARE(entering ? textOnEntering(before, prompt) : textOnLeaving(before, prompt), after);
+
+    // The same through focus moving between the fields of the window, from
+    // the keyboard and, for the fields one can see, with the mouse.
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    QWidget *edit = s.field(field);
+    QWidget *other = s.field(field == QLatin1String("txtName") ? QStringLiteral("txtEmail") : QStringLiteral("txtName"));
+    const bool seen = field != QLatin1String("txtMessage");
+    for (const bool byMouse : {false, true}) {
+        if (byMouse && !seen)
+            continue;
+        auto moveTo = [byMouse](QWidget *target) {
+            if (byMouse)
+                QTest::mouseClick(target, Qt::LeftButton);
+            else
+                target->setFocus(Qt::TabFocusReason);
+        };
+        s.button("cmdClose")->setFocus(Qt::TabFocusReason);
+        if (entering) {
+            setTextOf(edit, before);
+            moveTo(edit);
+            QCOMPARE(s.focused(), field);
+        } else {
+            moveTo(edit);
+            setTextOf(edit, before);
+            moveTo(other);
+            QCOMPARE(s.focused(), other->objectName());
+        }
+        QCOMPARE(textOf(edit), after);
+    }
+    QVERIFY(fake->messages.isEmpty());
+}
+
+void ClosingScreenTest::tabbingRoundTheWindowKeepsThePrompts()
+{
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    QCOMPARE(s.focused(), QStringLiteral("cmdClose"));
+
+    const QStringList order = {QStringLiteral("Check1"),        QStringLiteral("Picture1"),
+                               QStringLiteral("txtName"),       QStringLiteral("cmdSubmit"),
+                               QStringLiteral("txtEmail"),      QStringLiteral("txtFriendEmail"),
+                               QStringLiteral("txtFriendName"), QStringLiteral("txtMessage"),
+                               QStringLiteral("cmdClose")};
+    for (const QString &next : order) {
+        QTest::keyClick(s.form->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(s.focused(), next);
+        // A one-line field is empty while it has the focus.
+        if (qobject_cast<QLineEdit *>(s.form->focusWidget()))
+            QCOMPARE(textOf(s.form->focusWidget()), QString());
+    }
+    for (const QString &name : fieldNames) {
+        const QString shown = name == QLatin1String("txtMessage") ? QStringLiteral("Your Message\r\n")
+                                                                  : promptOf(name);
+        QCOMPARE(textOf(s.field(name)), shown);
+    }
+    QVERIFY(fake->messages.isEmpty());
+}
+
+void ClosingScreenTest::focusLeavingWithTheWindowKeepsTheText()
+{
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    QWidget *name = s.field(QStringLiteral("txtName"));
+    name->setFocus(Qt::TabFocusReason);
+    setTextOf(name, QStringLiteral("   "));
+
+    // A message box or another program takes the window's focus away.
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("elsewhere"));
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    QVERIFY(!name->hasFocus());
+    QCOMPARE(textOf(name), QStringLiteral("   "));
+
+    // Coming back to the window does not count as entering the field.
+    setTextOf(name, QStringLiteral("Your Name"));
+    s.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.form));
+    QVERIFY(name->hasFocus());
+    QCOMPARE(textOf(name), QStringLiteral("Your Name"));
+}
+
+void ClosingScreenTest::spaceRule_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("your address refuses a space") << "txtEmail" << true;
+    QTest::newRow("friend's address refuses a space") << "txtFriendEmail" << true;
+    QTest::newRow("your name takes a space") << "txtName" << false;
+    QTest::newRow("friend's name takes a space") << "txtFriendName" << false;
+    QTest::newRow("message takes a space") << "txtMessage" << false;
+}
+
+void ClosingScreenTest::spaceRule()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, refused);
+
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    QWidget *edit = s.field(field);
+    typeInto(edit, QStringLiteral("a"));
+    QTest::keyClick(edit, Qt::Key_Space);
+    QTest::keyClick(edit, Qt::Key_B);
+
+    if (refused) {
+        QCOMPARE(textOf(edit), QStringLiteral("ab"));
+        QCOMPARE(fake->messages.size(), 1);
+        const auto &message = fake->messages.at(0);
+        QCOMPARE(message.text, QStringLiteral("Email Address Cannot Contain Space"));
+        QCOMPARE(message.icon, MessageIcon::Critical);
+        QCOMPARE(message.buttons, MessageButtons::Ok);
+        QCOMPARE(message.title, title);
+    } else {
+        QCOMPARE(textOf(edit), QStringLiteral("a b"));
+        QVERIFY(fake->messages.isEmpty());
+    }
+    QCOMPARE(s.focused(), field);
+}
+
+void ClosingScreenTest::submit_data()
+{
+    // A null value leaves the field as the window showed it.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<QString>("friendName");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QStringList>("sent");  // taf1..taf5 of the opened request
+
+    const QString untouched;
+    const QString ann = QStringLiteral("ann@mail.example");
+    const QString bob = QStringLiteral("bob@mail.example");
+    const QString hello = QStringLiteral("Hello");
+    const QString proper = QStringLiteral("Please Enter Proper Email Address");
+
+    QTest::newRow("both addresses still their prompts")
+        << "Ann" << untouched << untouched << "Bob" << hello << proper << QStringList();
+    QTest::newRow("same address twice") << "Ann" << ann << ann << "Bob" << hello
+        << "Please Enter Distinct Email Addresses" << QStringList();
+    QTest::newRow("address problem reported before a missing name") << untouched << ann << ann << untouched
+        << hello << "Please Enter Distinct Email Addresses" << QStringList();
+    QTest::newRow("same address in other case counts as distinct")
+        << "Ann" << ann << "ANN@mail.example" << "Bob" << hello << ""
+        << QStringList{QStringLiteral("Ann"), ann, QStringLiteral("Hello"), QStringLiteral("Bob"), QStringLiteral("ANN@mail.example")};
+    QTest::newRow("@ but no dot") << "Ann" << "ann@mail" << bob << "Bob" << hello << proper << QStringList();
+    QTest::newRow("friend's address without @")
+        << "Ann" << ann << "bob.mail.example" << "Bob" << hello << proper << QStringList();
+    QTest::newRow("a dot only before the @ passes") << "Ann" << "ann.b@mail" << bob << "Bob" << hello << ""
+        << QStringList{QStringLiteral("Ann"), QStringLiteral("ann.b@mail"), QStringLiteral("Hello"), QStringLiteral("Bob"), bob};
+    QTest::newRow("name still its prompt") << untouched << ann << bob << "Bob" << hello
+        << "Please Enter Your Name" << QStringList();
+    QTest::newRow("name of spaces only") << "   " << ann << bob << "Bob" << hello
+        << "Please Enter Your Name" << QStringList();
+    QTest::newRow("friend's name still its prompt") << "Ann" << ann << bob << untouched << hello
+        << "Please Enter Your Friend's Name" << QStringList();
+    QTest::newRow("untouched message is accepted") << "Ann" << ann << bob << "Bob" << untouched << ""
+        << QStringList{QStringLiteral("Ann"), ann, QStringLiteral("Your Message\r\n"), QStringLiteral("Bob"), bob};
+    QTest::newRow("message cut to the prompt alone") << "Ann" << ann << bob << "Bob" << "Your Message"
+        << "Please Enter Your Message" << QStringList();
+    QTest::newRow("message emptied") << "Ann" << ann << bob << "Bob" << ""
+        << "Please Enter Your Message" << QStringList();
+    QTest::newRow("all filled in") << "Ann" << ann << bob << "Bob" << hello << ""
+        << QStringList{QStringLiteral("Ann"), ann, QStringLiteral("Hello"), QStringLiteral("Bob"), bob};
+    QTest::newRow("surrounding spaces are not sent")
+        << "  Ann  " << ann << bob << " Bob " << "  Hi there  " << ""
+        << QStringList{QStringLiteral("Ann"), ann, QStringLiteral("Hi there"), QStringLiteral("Bob"), bob};
+}
+
+void ClosingScreenTest::submit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, email);
+    QFETCH(QString, friendEmail);
+    QFETCH(QString, friendName);
+    QFETCH(QString, message);
+    QFETCH(QString, problem);
+    QFETCH(QStringList, sent);
+
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    const QStringList values = {name, email, message, friendName, friendEmail};
+    for (qsizetype i = 0; i < fieldNames.size(); ++i)
+        if (!values.at(i).isNull())
+            setTextOf(s.field(fieldNames.at(i)), values.at(i));
+    QStringList shownBefore;
+    for (const QString &field : fieldNames)
+        shownBefore.append(textOf(s.field(field)));
+
+    QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
+
+    if (!problem.isEmpty()) {
+        QCOMPARE(fake->messages.size(), 1);
+        QCOMPARE(fake->messages.at(0).text, problem);
+        QCOMPARE(fake->messages.at(0).icon, MessageIcon::Critical);
+        QCOMPARE(fake->messages.at(0).buttons, MessageButtons::Ok);
+        QCOMPARE(fake->messages.at(0).title, title);
+        QVERIFY(fake->openedAddresses.isEmpty());
+    } else {
+        QVERIFY(fake->messages.isEmpty());
+        QCOMPARE(fake->openedAddresses.size(), 1);
+        const QString address = fake->openedAddresses.at(0);
+        QVERIFY(address.startsWith(catalogue::referAFriendPage() + QLatin1Char('?')));
+        const auto pairs = decodedRequest(address);
+        QCOMPARE(pairs.size(), 6);
+        for (qsizetype i = 0; i < 5; ++i) {
+            QCOMPARE(pairs.at(i).first, QStringLiteral("taf%1").arg(i + 1));
+            QCOMPARE(pairs.at(i).second, sent.at(i));
+        }
+        QCOMPARE(pairs.at(5), std::make_pair(QStringLiteral("taf6"), catalogue::productHomePage()));
+    }
+    // Whatever the outcome, the screen stays as it was.
+    QVERIFY(s.form->isVisible());
+    QCOMPARE(Form::find(QStringLiteral("frmClosing")), s.form.data());
+    QStringList shownAfter;
+    for (const QString &field : fieldNames)
+        shownAfter.append(textOf(s.field(field)));
+    QCOMPARE(shownAfter, shownBefore);
+    QCOMPARE(s.shutdowns, 0);
+}
+
+void ClosingScreenTest::acceptedRequestOpensOncePerPress()
+{
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    setTextOf(s.field(QStringLiteral("txtName")), QStringLiteral("Ann"));
+    setTextOf(s.field(QStringLiteral("txtEmail")), QStringLiteral("ann@mail.example"));
+    setTextOf(s.field(QStringLiteral("txtFriendEmail")), QStringLiteral("bob@mail.example"));
+    setTextOf(s.field(QStringLiteral("txtFriendName")), QStringLiteral("Bob"));
+    QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
+    QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(fake->openedAddresses.size(), 2);
+    QCOMPARE(fake->openedAddresses.at(1), fake->openedAddresses.at(0));
+    QCOMPARE(modTellAFriend::TellAFriendURL, fake->openedAddresses.at(0));
+    QVERIFY(fake->messages.isEmpty());
+}
+
+void ClosingScreenTest::refusedRequestStillStoresTheTrimmedValues()
+{
+    using namespace modTellAFriend;
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    YourName = YourEmail = YourMessage = FriendName = FriendEmail = QStringLiteral("stale");
+    TellAFriendURL = QStringLiteral("http://stale.example/");
+    setTextOf(s.field(QStringLiteral("txtName")), QStringLiteral("  Ann Lee  "));
+    setTextOf(s.field(QStringLiteral("txtEmail")), QStringLiteral(" same@mail.example"));
+    setTextOf(s.field(QStringLiteral("txtFriendEmail")), QStringLiteral("same@mail.example "));
+    setTextOf(s.field(QStringLiteral("txtFriendName")), QStringLiteral(" Bob "));
+    setTextOf(s.field(QStringLiteral("txtMessage")), QStringLiteral("  Hi\r\nthere  "));
+
+    QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(fake->messages.at(0).text, QStringLiteral("Please Enter Distinct Email Addresses"));
+    QCOMPARE(YourName, QStringLiteral("Ann Lee"));
+    QCOMPARE(YourEmail, QStringLiteral("same@mail.example"));
+    QCOMPARE(FriendEmail, QStringLiteral("same@mail.example"));
+    QCOMPARE(FriendName, QStringLiteral("Bob"));
+    QCOMPARE(YourMessage, QStringLiteral("Hi\r\nthere"));
+    QCOMPARE(TellAFriendURL, QStringLiteral("http://stale.example/"));
+}
+
+void ClosingScreenTest::fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck_data()
+{
+    QTest::addColumn<bool>("byAccessKey");
+    QTest::newRow("button clicked") << false;
+    QTest::newRow("Alt+N typed in the field") << true;
+}
+
+void ClosingScreenTest::fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck()
+{
+    QFETCH(bool, byAccessKey);
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    setTextOf(s.field(QStringLiteral("txtEmail")), QStringLiteral("ann@mail.example"));
+    setTextOf(s.field(QStringLiteral("txtFriendEmail")), QStringLiteral("bob@mail.example"));
+    setTextOf(s.field(QStringLiteral("txtFriendName")), QStringLiteral("Bob"));
+    QWidget *name = s.field(QStringLiteral("txtName"));
+    name->setFocus(Qt::TabFocusReason);
+    QCOMPARE(textOf(name), QString());
+
+    if (byAccessKey) {
+        QTest::keyClick(name, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(fake->messages.size(), 1);  // the access key animates the press
+    } else {
+        QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
+    }
+    QCOMPARE(s.focused(), QStringLiteral("cmdSubmit"));
+    QCOMPARE(textOf(name), QStringLiteral("Your Name"));
+    QCOMPARE(fake->messages.size(), 1);
+    QCOMPARE(fake->messages.at(0).text, QStringLiteral("Please Enter Your Name"));
+    QVERIFY(fake->openedAddresses.isEmpty());
+}
+
+void ClosingScreenTest::hostileValuesTravelIntact_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("friendEmail");
+    QTest::addColumn<QString>("friendName");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("ampersand and a key of the request")
+        << "a&taf6=x" << "a&taf6=x@mail.example" << "bob@mail.example&taf1=y" << "b&taf1=y" << "m&taf3=z&";
+    QTest::newRow("hash") << "x#y" << "x#y@mail.example" << "bob@mail.example#top" << "Bob #2" << "see #2";
+    QTest::newRow("plus") << "1+1" << "ann+tag@mail.example" << "bob@mail.example" << "Bob+" << "1+1 = 2";
+    QTest::newRow("percent") << "%41" << "%41@mail.example" << "bob@mail.example%20" << "100%" << "%0D%0A%41";
+    QTest::newRow("question mark and equals")
+        << "a?b=c" << "ann@mail.example?x=1" << "bob@mail.example" << "=Bob" << "why? =";
+    QTest::newRow("non-Latin letters") << "Жанна" << "жанна@почта.example" << "bob@mail.example"
+                                       << "日本 太郎" << "Grüße, Zoë ✓";
+}
+
+void ClosingScreenTest::hostileValuesTravelIntact()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, email);
+    QFETCH(QString, friendEmail);
+    QFETCH(QString, friendName);
+    QFETCH(QString, message);
+
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    typeInto(s.field(QStringLiteral("txtName")), name);
+    typeInto(s.field(QStringLiteral("txtEmail")), email);
+    typeInto(s.field(QStringLiteral("txtFriendEmail")), friendEmail);
+    typeInto(s.field(QStringLiteral("txtFriendName")), friendName);
+    typeInto(s.field(QStringLiteral("txtMessage")), message);
+    QCOMPARE(textOf(s.field(QStringLiteral("txtMessage"))), message);
+
+    QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
+    QVERIFY2(fake->messages.isEmpty(), qPrintable(fake->messages.value(0).text));
+    QCOMPARE(fake->openedAddresses.size(), 1);
+    const QString address = fake->openedAddresses.at(0);
+    QVERIFY(!address.contains(QLatin1Char('#')));
+    QVERIFY(!QUrl(address).hasFragment());
+
+    const auto pairs = decodedRequest(address);
+    const QList<std::pair<QString, QString>> expected = {
+        {QStringLiteral("taf1"), name},       {QStringLiteral("taf2"), email},
+        {QStringLiteral("taf3"), message},    {QStringLiteral("taf4"), friendName},
+        {QStringLiteral("taf5"), friendEmail}, {QStringLiteral("taf6"), catalogue::productHomePage()},
+    };
+    QCOMPARE(pairs, expected);
+}
+
+void ClosingScreenTest::requestReachesTheRealDesktopSeamIntact()
+{
+    // No recording double: the request goes through the real seam to
+    // whatever handles http, which this test is.
+    AddressReceiver receiver;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &receiver, "handle");
+    auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
+    // A refused request would show a real message box; close it so that
+    // the test fails instead of waiting for an answer.
+    QString boxShown;
+    QTimer guard;
+    connect(&guard, &QTimer::timeout, &guard, [&boxShown] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            boxShown = box->objectName() + QLatin1Char(' ') + box->windowTitle();
+            box->close();
+        }
+    });
+    guard.start(50);
+
+    ClosingScreen s;
+    s.showActive();
+    const QStringList values = {QStringLiteral("a&taf6=x#y"), QStringLiteral("x#y+1@mail.example"),
+                                QStringLiteral("1+1 = %41\r\nЖанна"), QStringLiteral("日本 太郎"),
+                                QStringLiteral("bob%41@mail.example")};
+    for (qsizetype i = 0; i < fieldNames.size(); ++i)
+        setTextOf(s.field(fieldNames.at(i)), values.at(i));
+    QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
+
+    QVERIFY2(boxShown.isEmpty(), qPrintable(boxShown));
+    QCOMPARE(receiver.received.size(), 1);
+    const QUrl received = receiver.received.at(0);
+    QVERIFY(!received.hasFragment());
+    const auto pairs = decodedRequest(received.toString(QUrl::FullyEncoded));
+    const QList<std::pair<QString, QString>> expected = {
+        {QStringLiteral("taf1"), values.at(0)}, {QStringLiteral("taf2"), values.at(1)},
+        {QStringLiteral("taf3"), values.at(2)}, {QStringLiteral("taf4"), values.at(3)},
+        {QStringLiteral("taf5"), values.at(4)}, {QStringLiteral("taf6"), catalogue::productHomePage()},
+    };
+    QCOMPARE(pairs, expected);
+}
+
+void ClosingScreenTest::paragraphForTheDraw_data()
+{
+    QTest::addColumn<float>("draw");
+    QTest::addColumn<int>("paragraph");
+    QTest::newRow("0") << 0.0f << 0;
+    QTest::newRow("just under a quarter") << 0.2499f << 0;
+    QTest::newRow("a quarter") << 0.25f << 1;
+    QTest::newRow("a half") << 0.5f << 2;
+    QTest::newRow("three quarters") << 0.75f << 3;
+    QTest::newRow("largest draw under 1") << std::nextafter(1.0f, 0.0f) << 3;
+}
+
+void ClosingScreenTest::paragraphForTheDraw()
+{
+    QFETCH(float, draw);
+    QFETCH(int, paragraph);
+
+    ScopedFakePlatform fake;
+    fake->draws = {draw};
+    ClosingScreen s;
+    const QString expected = textResourceLines(QStringLiteral("closing-paragraphs.txt")).value(paragraph);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(frmClosing::promotionalParagraph(paragraph), expected);
+    QCOMPARE(control<QLabel>(s.form, QStringLiteral("Label2"))->text(), expected);
+    QCOMPARE(fake->randomizeCalls, 1);
+    QCOMPARE(fake->drawsTaken, 1);
+    QCOMPARE(fake->topmost, QList<QWidget *>{s.form.data()});
+}
+
+void ClosingScreenTest::paragraphsComeUpEquallyOften()
+{
+    ScopedFakePlatform fake;
+    const QStringList paragraphs = textResourceLines(QStringLiteral("closing-paragraphs.txt"));
+    QList<int> lengths;
+    for (int number = 0; number < 4; ++number)
+        lengths.append(int(frmClosing::promotionalParagraph(number).size()));
+    QCOMPARE(lengths, (QList<int>{227, 211, 160, 196}));
+
+    // Draws spread evenly over [0, 1): each paragraph gets a quarter.
+    const int windows = 40;
+    QList<int> shown(4, 0);
+    for (int i = 0; i < windows; ++i) {
+        fake->draws = {float((i + 0.5) / windows)};
+        ClosingScreen s;
+        const qsizetype number = paragraphs.indexOf(control<QLabel>(s.form, QStringLiteral("Label2"))->text());
+        QVERIFY(number >= 0 && number < 4);
+        ++shown[number];
+    }
+    QCOMPARE(shown, (QList<int>{10, 10, 10, 10}));
+}
+
+void ClosingScreenTest::forumButtonOpensEveryClickAndSpringsBack()
+{
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    QPushButton *forum = s.button("Check1");
+    QTest::mouseClick(forum, Qt::LeftButton);
+    QVERIFY(!forum->isChecked());
+    QTest::mouseClick(forum, Qt::LeftButton);
+    QVERIFY(!forum->isChecked());
+    QCOMPARE(fake->openedAddresses, QStringList(2, catalogue::forumHomePage()));
+    QCOMPARE(forum->cursor().shape(), Qt::BitmapCursor);
+    QCOMPARE(s.shutdowns, 0);
+}
+
+void ClosingScreenTest::softwareLibraryLink()
+{
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    QTest::mouseClick(control<LinkLabel>(s.form, QStringLiteral("lblGoToHome")), Qt::LeftButton);
+    QCOMPARE(fake->openedAddresses, QStringList{catalogue::softwareLibraryPage()});
+    QVERIFY(s.form->isVisible());
+}
+
+void ClosingScreenTest::leavingEndsTheApplicationOnce_data()
+{
+    QTest::addColumn<bool>("byExitButton");
+    QTest::newRow("Exit button") << true;
+    QTest::newRow("close box") << false;
+}
+
+void ClosingScreenTest::leavingEndsTheApplicationOnce()
+{
+    QFETCH(bool, byExitButton);
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    if (byExitButton) {
+        QTest::mouseClick(s.button("cmdClose"), Qt::LeftButton);
+    } else {
+        s.form->close();
+        s.form->close();  // asked twice, unloaded once
+    }
+    QCOMPARE(s.shutdowns, 1);
+    QVERIFY(fake->openedAddresses.isEmpty());
+    QVERIFY(fake->messages.isEmpty());
+}
+
+void ClosingScreenTest::altKeysPressTheButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Alt+X exits") << int(Qt::Key_X) << "cmdClose" << "E&xit";
+    QTest::newRow("Alt+N refers a friend") << int(Qt::Key_N) << "cmdSubmit" << "Refer A Friend &Now";
+}
+
+void ClosingScreenTest::altKeysPressTheButtons()
+{
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    auto *target = control<QPushButton>(s.form, button);
+    QCOMPARE(target->text(), caption);
+    QSignalSpy pressed(target, &QPushButton::clicked);
+    QTest::keyClick(s.form, Qt::Key(key), Qt::AltModifier);
+    // The button shows itself pressed for a moment, then clicks.
+    QTRY_COMPARE(pressed.size(), 1);
+    if (button == QLatin1String("cmdClose")) {
+        QCOMPARE(s.shutdowns, 1);
+    } else {
+        QCOMPARE(fake->messages.size(), 1);
+        QCOMPARE(fake->messages.at(0).text, QStringLiteral("Please Enter Proper Email Address"));
+        QCOMPARE(s.shutdowns, 0);
+    }
+}
+
+void ClosingScreenTest::windowShapeAndHiddenMessageField()
+{
+    ScopedFakePlatform fake;
+    ClosingScreen s;
+    s.showActive();
+    QCOMPARE(s.focused(), QStringLiteral("cmdClose"));
+    QCOMPARE(s.form->size(), QSize(741, 315));
+    QCOMPARE(s.form->minimumSize(), QSize(741, 315));
+    QCOMPARE(s.form->maximumSize(), QSize(741, 315));
+    QVERIFY(!(s.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(s.form->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(s.form->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(s.form->windowTitle(), QStringLiteral("Kavo Zizurizedu Vezidozido v1.0"));
+
+    // The message field lies below its frame: never seen, still reached.
+    auto *frame = control<QGroupBox>(s.form, QStringLiteral("Frame2"));
+    QWidget *message = s.field(QStringLiteral("txtMessage"));
+    QCOMPARE(message->parentWidget(), frame);
+    QVERIFY(message->geometry().top() >= frame->height());
+    QVERIFY(!frame->rect().intersects(message->geometry()));
+    QVERIFY(message->isEnabled());
+    QVERIFY(message->isVisibleTo(s.form));
+    QVERIFY((message->focusPolicy() & Qt::TabFocus) == Qt::TabFocus);
+}
+
+QTEST_MAIN(ClosingScreenTest)
+#include "tst_closing.moc"
