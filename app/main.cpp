@@ -12,7 +12,6 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(kavo::applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(KAVO_APP_ID));
-    kavo::installFontSubstitutes();
 
     // Creating the start-up window is the one entry; its load runs inside
     // the event loop so that ending the process ends the loop.

@@ -7,8 +7,9 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool x11-utils
+    xvfb xauth xdotool x11-utils libxcb1-dev
     desktop-file-utils appstream dpkg-dev file imagemagick python3
+    clang libclang-rt-14-dev llvm
 )
 
 missing=()

@@ -60,7 +60,6 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
 
     void everyControlIsNamed_data()
     {

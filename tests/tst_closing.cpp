@@ -187,7 +187,6 @@ private slots:
 
 void ClosingScreenTest::initTestCase()
 {
-    installFontSubstitutes();
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 

@@ -35,7 +35,6 @@ class TestHostileSettings : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
 
     void init()
     {

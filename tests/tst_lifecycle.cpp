@@ -69,7 +69,6 @@ class TestLifecycle : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { installFontSubstitutes(); }
     void cleanup() { unloadEverything(); }
 
     void firstStartShowsMainWindowWithoutQuestion()

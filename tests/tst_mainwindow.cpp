@@ -222,7 +222,6 @@ private slots:
 
 void MainWindowTest::initTestCase()
 {
-    installFontSubstitutes();
     QApplication::setStyle(QStringLiteral("Fusion"));
 }
 

@@ -3,22 +3,33 @@
 #include "Resources.h"
 #include "Twips.h"
 
+#include <QFontDatabase>
 #include <QPixmap>
 #include <QWidget>
 
 namespace kavo {
 
-void installFontSubstitutes()
+namespace {
+
+// The first installed family of a list. Asking Qt for a family that is not
+// installed makes fontconfig sort every installed font for a fallback each
+// time a new style is loaded, which costs start-up time.
+QString firstInstalled(std::initializer_list<const char *> families)
 {
-    QFont::insertSubstitutions(QStringLiteral("Verdana"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    for (const char *family : families)
+        if (QFontDatabase::hasFamily(QLatin1String(family)))
+            return QLatin1String(family);
+    return QLatin1String(*families.begin());
 }
+
+}  // namespace
 
 QFont verdana(double points, bool bold, bool underline)
 {
-    QFont font(QStringLiteral("Verdana"));
+    // Verdana is rarely installed outside Windows; DejaVu Sans has close
+    // widths, so no caption is clipped.
+    static const QString family = firstInstalled({"Verdana", "DejaVu Sans", "Liberation Sans"});
+    QFont font(family);
     font.setPixelSize(pointsToPixels(points));
     font.setBold(bold);
     font.setUnderline(underline);
@@ -27,7 +38,8 @@ QFont verdana(double points, bool bold, bool underline)
 
 QFont msSansSerif(double points)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    static const QString family = firstInstalled({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+    QFont font(family);
     font.setPixelSize(pointsToPixels(points));
     return font;
 }
@@ -50,10 +62,17 @@ const QCursor &handCursor()
 
 QIcon applicationIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/images/app-icon-%1.png").arg(size), QSize(size, size));
-    return icon;
+    // Decoded once, and only the sizes of title and task bars: X11 sends
+    // every size an icon holds to the server with each window. The larger
+    // sizes are installed for the desktop. Never freed, so that no pixmap
+    // outlives the application object at exit.
+    static const QIcon *icon = [] {
+        auto *built = new QIcon;
+        for (int size : {16, 32, 48, 64})
+            built->addFile(QStringLiteral(":/images/app-icon-%1.png").arg(size), QSize(size, size));
+        return built;
+    }();
+    return *icon;
 }
 
 QString labelText(const QString &caption)

@@ -10,10 +10,6 @@ QT_FORWARD_DECLARE_CLASS(QWidget)
 
 namespace kavo {
 
-// Verdana and MS Sans Serif are rarely installed outside Windows; map them
-// to free fonts of close width so that no caption is clipped.
-void installFontSubstitutes();
-
 QFont verdana(double points, bool bold = false, bool underline = false);
 QFont msSansSerif(double points);
 

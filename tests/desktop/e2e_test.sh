@@ -95,8 +95,11 @@ press_keys "$box" Return
 sleep 0.3
 [ "$(grep -c . "$opened")" -eq 1 ] || fail "a refused referral opened an address"
 
-# 6. An accepted referral, typed into the fields in tab order.
-press_keys "$closing" Tab Tab Tab
+# 6. An accepted referral: a click into the name field, then the fields in
+#    tab order.
+xdotool windowfocus --sync "$closing"
+xdotool mousemove --window "$closing" 60 249 click 1
+sleep 0.2
 xdotool type --delay 30 "Ann & Lee #1"
 xdotool key Tab Tab
 xdotool type --delay 30 "ann@home.example"
