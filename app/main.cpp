@@ -1,3 +1,4 @@
+#include "CarryOn.h"
 #include "Look.h"
 #include "frmStartup.h"
 
@@ -13,11 +14,11 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(kavo::applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(KAVO_APP_ID));
 
-    // Creating the start-up window is the one entry; its load runs inside
-    // the event loop so that ending the process ends the loop.
+    // Creating the start-up window is the one entry. A refused second copy
+    // has ended before the event loop would start.
     auto *startup = new kavo::frmStartup;
-    QMetaObject::invokeMethod(startup, &kavo::frmStartup::Form_Load, Qt::QueuedConnection);
-    const int exitCode = QApplication::exec();
+    startup->Form_Load();
+    const int exitCode = kavo::processEnded() ? 0 : QApplication::exec();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return exitCode;
 }
