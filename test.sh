@@ -6,3 +6,7 @@ cd "$(dirname "$0")"
 ./scripts/build.sh build
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 300
+# The same tests again with AddressSanitizer and UBSan, and a short run of
+# each fuzz target (scripts/fuzz.sh 600 runs them longer).
+./scripts/sanitize.sh
+./scripts/fuzz.sh 15

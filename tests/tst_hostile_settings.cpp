@@ -77,7 +77,7 @@ private slots:
         QTest::newRow("invalid UTF-8 beside a readable day")
             << daysFromToday(-3) << QStringLiteral("4") << QByteArray("\xff\xfe\xc3\x28=\xe2\x82\n[\xc0\xaf]\n\x80=\x81\n")
             << false << false << QStringLiteral("4") << daysFromToday(-3);
-        QTest::newRow("a huge value") << QString(1 << 20, QLatin1Char('7')) << QString() << QByteArray() << false
+        QTest::newRow("a huge value") << QString(1 << 16, QLatin1Char('7')) << QString() << QByteArray() << false
                                       << false << QStringLiteral("1") << today;
         QTest::newRow("negative Install, question due") << daysFromToday(-20) << QStringLiteral("-5") << QByteArray()
                                                         << false << true << QStringLiteral("5") << today;

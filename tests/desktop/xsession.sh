@@ -15,7 +15,10 @@ cleanup() {
     local pids
     pids=$(jobs -p) || true
     [ -n "$pids" ] && kill $pids 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true  # gone before the next test starts its own
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
