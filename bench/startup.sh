@@ -62,7 +62,7 @@ trap cleanup EXIT
 if [ -z "${DISPLAY:-}" ]; then
     command -v Xvfb >/dev/null || { echo "startup: DISPLAY is unset and Xvfb is missing (apt install xvfb)" >&2; exit 1; }
     # Xvfb picks a free display itself and writes its number once ready.
-    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" >/dev/null 2>&1 &
+    Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$work/display" >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break

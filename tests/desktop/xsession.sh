@@ -24,17 +24,28 @@ cleanup() {
 trap cleanup EXIT
 
 start_x() {
-    # Xvfb picks a free display itself and writes its number to fd 3.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        if [ -s "$work/display" ]; then
-            export DISPLAY=":$(head -n1 "$work/display")"
+    # A random display well away from :0, which a desktop or another test
+    # run may hold, possibly only as an abstract socket with no lock file
+    # to warn us.
+    local number attempt
+    for attempt in $(seq 20); do
+        number=$((300 + RANDOM % 700))
+        [ -e "/tmp/.X$number-lock" ] && continue
+        # -noreset: without it the server resets when its last client (our
+        # probe) leaves, and refuses connections while it does.
+        Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        export DISPLAY=":$number"
+        for _ in $(seq 100); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
             xdpyinfo >/dev/null 2>&1 && return 0
-        fi
-        sleep 0.1
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
     done
-    echo "could not start Xvfb" >&2
+    echo "could not start Xvfb: $(cat "$work/xvfb.log")" >&2
     return 1
 }
 
