@@ -1,6 +1,7 @@
 // The closing screen: its prompted fields, the refer-a-friend request, the
 // promotional paragraph, its links and the ways out, driven offscreen.
 #include "FakePlatform.h"
+#include "WindowUnderTest.h"
 #include "Form.h"
 #include "LinkLabel.h"
 #include "Look.h"
@@ -24,17 +25,10 @@
 
 using namespace kavo;
 using kavo::testing::ScopedFakePlatform;
+using kavo::testing::WindowUnderTest;
+using kavo::testing::control;
 
 namespace {
-
-template<typename T = QWidget>
-T *control(const QObject *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no control named %s", qPrintable(name));
-    return found;
-}
 
 const QString title = QStringLiteral("Kavo Zizurizedu Vezidozido");
 
@@ -104,29 +98,12 @@ QList<std::pair<QString, QString>> decodedRequest(const QString &address)
 }
 
 // The closing screen with a lifecycle that only counts shutdown requests.
-class ClosingScreen
+class ClosingScreen : public WindowUnderTest<frmClosing>
 {
 public:
-    ClosingScreen()
-        : form(new frmClosing(Lifecycle{[this] { ++shutdowns; }}))
-    {
-    }
-    ~ClosingScreen() { delete form; }
-    Q_DISABLE_COPY_MOVE(ClosingScreen)
-
-    void showActive()
-    {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-    }
-
     QWidget *field(const QString &name) const { return control(form, name); }
     QPushButton *button(const char *name) const { return control<QPushButton>(form, QLatin1String(name)); }
     QString focused() const { return form->focusWidget() ? form->focusWidget()->objectName() : QString(); }
-
-    int shutdowns = 0;
-    QPointer<frmClosing> form;
 };
 
 const QStringList fieldNames = {QStringLiteral("txtName"), QStringLiteral("txtEmail"),

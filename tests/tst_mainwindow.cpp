@@ -1,6 +1,7 @@
 // The main window, its menus and links, the hand-over to the closing
 // screen, and the About box, all driven offscreen.
 #include "FakePlatform.h"
+#include "WindowUnderTest.h"
 #include "Form.h"
 #include "ImageList.h"
 #include "LinkLabel.h"
@@ -31,17 +32,10 @@
 
 using namespace kavo;
 using kavo::testing::ScopedFakePlatform;
+using kavo::testing::WindowUnderTest;
+using kavo::testing::control;
 
 namespace {
-
-template<typename T = QWidget>
-T *control(const QObject *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("no control named %s", qPrintable(name));
-    return found;
-}
 
 QString indexed(const char *name, int index)
 {
@@ -49,23 +43,9 @@ QString indexed(const char *name, int index)
 }
 
 // The main window with a lifecycle that only counts shutdown requests.
-class MainWindow
+class MainWindow : public WindowUnderTest<frmMain>
 {
 public:
-    MainWindow()
-        : form(new frmMain(Lifecycle{[this] { ++shutdowns; }}))
-    {
-    }
-    ~MainWindow() { delete form; }
-    Q_DISABLE_COPY_MOVE(MainWindow)
-
-    void showActive()
-    {
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-    }
-
     QPushButton *proceed() const { return control<QPushButton>(form, QStringLiteral("cmdProceed")); }
     QPushButton *back() const { return control<QPushButton>(form, QStringLiteral("cmdBack")); }
     QLabel *die(int index) const { return control<QLabel>(form, indexed("picDice", index)); }
@@ -83,9 +63,6 @@ public:
             hit = hit->parentWidget();
         return hit;
     }
-
-    int shutdowns = 0;
-    QPointer<frmMain> form;
 };
 
 // Draws that make the uneven die show a chosen face.
