@@ -1,5 +1,6 @@
 // The closing screen: its prompted fields, the refer-a-friend request, the
 // promotional paragraph, its links and the ways out, driven offscreen.
+#include "AddressReceiver.h"
 #include "FakePlatform.h"
 #include "WindowUnderTest.h"
 #include "Form.h"
@@ -24,6 +25,7 @@
 #include <cmath>
 
 using namespace kavo;
+using kavo::testing::AddressReceiver;
 using kavo::testing::ScopedFakePlatform;
 using kavo::testing::WindowUnderTest;
 using kavo::testing::control;
@@ -111,18 +113,6 @@ const QStringList fieldNames = {QStringLiteral("txtName"), QStringLiteral("txtEm
                                 QStringLiteral("txtFriendEmail")};
 
 }  // namespace
-
-// Receives what the real desktop seam hands to the browser.
-class AddressReceiver : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> received;
-
-public slots:
-    void handle(const QUrl &url) { received.append(url); }
-};
 
 class ClosingScreenTest : public QObject
 {

@@ -1,5 +1,6 @@
 // The main window, its menus and links, the hand-over to the closing
 // screen, and the About box, all driven offscreen.
+#include "AddressReceiver.h"
 #include "FakePlatform.h"
 #include "WindowUnderTest.h"
 #include "Form.h"
@@ -31,6 +32,7 @@
 #include <memory>
 
 using namespace kavo;
+using kavo::testing::AddressReceiver;
 using kavo::testing::ScopedFakePlatform;
 using kavo::testing::WindowUnderTest;
 using kavo::testing::control;
@@ -140,18 +142,6 @@ QStringList captionsThatDoNotFit(QWidget *window)
 }
 
 }  // namespace
-
-// Receives what the real desktop seam hands to the browser.
-class AddressReceiver : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> received;
-
-public slots:
-    void handle(const QUrl &url) { received.append(url); }
-};
 
 class MainWindowTest : public QObject
 {
