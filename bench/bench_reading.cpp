@@ -80,38 +80,34 @@ private slots:
     }
 
     // One whole reading: three throws, the result, and the press of
-    // cmdBack that sets the window up for the next one.
+    // cmdBack that sets the window up for the next one; "painted" also
+    // repaints the window after each press, as the user sees it.
+    void wholeReading_data()
+    {
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("logic only") << false;
+        QTest::newRow("painted") << true;
+    }
+
     void wholeReading()
     {
+        QFETCH(bool, painted);
         m_window->cmdBack_Click();
         std::size_t draw = 0;
+        auto press = [&](auto button) {
+            (m_window.get()->*button)();
+            if (painted)
+                m_window->repaint();
+        };
         QBENCHMARK {
-            for (int press = 0; press < 4; ++press) {
+            for (int throwOrResult = 0; throwOrResult < 4; ++throwOrResult) {
                 (*m_fake)->draws.push_back(faceDraws.at(draw++ % faceDraws.size()));
-                m_window->cmdProceed_Click();
+                press(&frmMain::cmdProceed_Click);
             }
-            m_window->cmdBack_Click();
+            press(&frmMain::cmdBack_Click);
         }
         QCOMPARE(int(intRollCount), 0);
         QCOMPARE(m_proceed->text(), QStringLiteral("Roll Dice 1 For Past"));
-    }
-
-    // The same reading including the repaint of the window after each
-    // press, as the user sees it.
-    void wholeReadingPainted()
-    {
-        m_window->cmdBack_Click();
-        std::size_t draw = 0;
-        QBENCHMARK {
-            for (int press = 0; press < 4; ++press) {
-                (*m_fake)->draws.push_back(faceDraws.at(draw++ % faceDraws.size()));
-                m_window->cmdProceed_Click();
-                m_window->repaint();
-            }
-            m_window->cmdBack_Click();
-            m_window->repaint();
-        }
-        QCOMPARE(int(intRollCount), 0);
     }
 
 private:
