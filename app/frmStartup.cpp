@@ -48,6 +48,8 @@ void frmStartup::CoBrand_Randomize()
 {
     // Rounded, not truncated: 1 and 7 come up half as often as 2..6.
     intCoBrandRandomNumber = toInt16(double(platform().rnd()) * 6.0 + 1.0);
+    if (!m_main)
+        return;  // the main window could not be shown: nothing to restack
     switch (int(intCoBrandRandomNumber)) {
     case 2:
     case 4:
