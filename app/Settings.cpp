@@ -1,26 +1,37 @@
 #include "Settings.h"
 
 #include "Platform.h"
-#include "modRTB.h"
+#include "SettingsCodec.h"
 
 namespace kavo {
 
 namespace {
-const QString section = QStringLiteral("Settings");
+
+SettingKey keyFor(const Platform &platform, const QString &name)
+{
+    // The executable's name is taken at every access: a renamed copy starts
+    // with settings of its own.
+    return {platform.executableBaseName(), QStringLiteral("Settings"), SettingsCodec::encode(name)};
 }
 
-QString GetSetting(const QString &name)
+}  // namespace
+
+Settings::Settings(Platform &platform)
+    : m_platform(platform)
 {
-    Platform &os = platform();
-    return modRTB::DecodeSettingText(
-        os.readSetting(os.executableBaseName(), section, modRTB::EncodeSettingText(name), QString()));
 }
 
-void SaveSetting(const QString &name, const QString &value)
+std::optional<QString> Settings::read(const QString &name) const
 {
-    Platform &os = platform();
-    os.writeSetting(os.executableBaseName(), section, modRTB::EncodeSettingText(name),
-                    modRTB::EncodeSettingText(value));
+    const std::optional<QString> stored = m_platform.readSetting(keyFor(m_platform, name));
+    if (!stored)
+        return std::nullopt;
+    return SettingsCodec::decode(*stored);
+}
+
+bool Settings::write(const QString &name, const QString &value)
+{
+    return m_platform.writeSetting(keyFor(m_platform, name), SettingsCodec::encode(value));
 }
 
 }  // namespace kavo

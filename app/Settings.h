@@ -2,13 +2,27 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace kavo {
 
+class Platform;
+
 // The app's settings: section "Settings" of the per-user store of the
-// executable's current base name, names and values encoded. A setting that
-// was never written reads as the empty text; a write that does not reach
-// the disk throws RuntimeError.
-QString GetSetting(const QString &name);
-void SaveSetting(const QString &name, const QString &value);
+// executable's current base name, names and values encoded by
+// SettingsCodec. A setting that was never written reads as the empty
+// text, one in a store that cannot be read as nothing at all.
+class Settings final
+{
+public:
+    explicit Settings(Platform &platform);
+
+    std::optional<QString> read(const QString &name) const;
+    // False when the value did not reach the disk.
+    bool write(const QString &name, const QString &value);
+
+private:
+    Platform &m_platform;
+};
 
 }  // namespace kavo

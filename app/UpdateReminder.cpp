@@ -1,14 +1,17 @@
 #include "UpdateReminder.h"
 
+#include "PageOpener.h"
 #include "Platform.h"
-#include "Resources.h"
+#include "Product.h"
 #include "Settings.h"
-#include "modHelpPages.h"
 
 #include <QLocale>
+#include <QLoggingCategory>
 
 #include <cstdlib>
 #include <limits>
+
+Q_LOGGING_CATEGORY(lcReminder, "kavo.reminder", QtInfoMsg)
 
 namespace kavo {
 
@@ -18,20 +21,15 @@ const QString duration = QStringLiteral("Duration");
 const QString install = QStringLiteral("Install");
 constexpr qint64 quietDays = 14;
 
-void rememberToday()
-{
-    SaveSetting(duration, dateText(platform().today()));
-}
-
 // The absolute value of the stored marker. A marker that is missing or
 // not a whole number is repaired as 1 rather than costing the user the
 // answer just given.
-QString repairedInstallMarker()
+QString repairedInstallMarker(const std::optional<QString> &stored)
 {
-    const std::optional<qint32> stored = readWholeNumber(GetSetting(install));
-    if (!stored || *stored == std::numeric_limits<qint32>::min())
+    const std::optional<qint32> number = readWholeNumber(stored.value_or(QString()));
+    if (!number || *number == std::numeric_limits<qint32>::min())
         return QStringLiteral("1");
-    return QString::number(std::abs(*stored));
+    return QString::number(std::abs(*number));
 }
 
 }  // namespace
@@ -58,33 +56,48 @@ std::optional<qint32> readWholeNumber(const QString &text)
     return value;
 }
 
-namespace modHelp {
-
-void CheckForUpdateReminder()
+UpdateReminder::UpdateReminder(Platform &platform)
+    : m_platform(platform)
 {
-    const std::optional<QDate> stored = readDate(GetSetting(duration));
-    if (!stored) {
+}
+
+void UpdateReminder::run()
+{
+    Settings settings(m_platform);
+    const std::optional<QString> storedDay = settings.read(duration);
+    if (!storedDay) {
+        qCDebug(lcReminder) << "settings unreadable: no reminder this time";
+        return;
+    }
+    const QString today = dateText(m_platform.today());
+    const std::optional<QDate> day = readDate(*storedDay);
+    if (!day) {
         // First start, or a day that no longer reads as one: start counting
         // afresh instead of never asking again.
-        SaveSetting(install, QStringLiteral("1"));
-        rememberToday();
+        if (!settings.write(install, QStringLiteral("1")) || !settings.write(duration, today))
+            qCDebug(lcReminder) << "first-start settings not stored";
         return;
     }
 
-    const qint64 daysAway = platform().today().daysTo(*stored);
+    const qint64 daysAway = m_platform.today().daysTo(*day);
     if (daysAway >= -quietDays && daysAway <= quietDays)
         return;
 
-    const MessageAnswer answer = platform().messageBox(
+    const MessageAnswer answer = m_platform.messageBox(
+        nullptr,
         QStringLiteral("There maybe an update to this software available\r"
                        "Do you want to check for an update?"),
-        MessageButtons::YesNo, MessageIcon::Information, applicationTitle());
+        MessageButtons::YesNo, MessageIcon::Information, product::title());
 
-    SaveSetting(install, repairedInstallMarker());
-    rememberToday();
+    // Both settings reach the disk before the page opens; if they do not,
+    // nothing more happens and the question comes again next time.
+    if (!settings.write(install, repairedInstallMarker(settings.read(install)))
+        || !settings.write(duration, today)) {
+        qCDebug(lcReminder) << "answer not stored: the download page stays closed";
+        return;
+    }
     if (answer == MessageAnswer::Yes)
-        OpenDownloadPage();
+        PageOpener(m_platform).open(Page::Download);
 }
 
-}  // namespace modHelp
 }  // namespace kavo

@@ -7,6 +7,8 @@
 
 namespace kavo {
 
+class Platform;
+
 // "Duration" is kept as an ISO date (2026-12-12): it reads back the same
 // whatever the locale, and a four-digit year cannot land in the wrong
 // century.
@@ -17,12 +19,19 @@ std::optional<QDate> readDate(const QString &text);
 // 32-bit whole number.
 std::optional<qint32> readWholeNumber(const QString &text);
 
-namespace modHelp {
-
 // Once per start: if the day of the last update question (or of the first
 // start) lies more than 14 days away, asks whether to look for an update
-// and opens the download page on Yes.
-void CheckForUpdateReminder();
+// and opens the download page on Yes. A setting it cannot read or write
+// ends it quietly (logged under kavo.reminder); the start goes on.
+class UpdateReminder final
+{
+public:
+    explicit UpdateReminder(Platform &platform);
 
-}  // namespace modHelp
+    void run();
+
+private:
+    Platform &m_platform;
+};
+
 }  // namespace kavo

@@ -1,24 +1,24 @@
-#include "CarryOn.h"
+#include "Application.h"
 #include "Look.h"
-#include "frmStartup.h"
+#include "Product.h"
+#include "QtPlatform.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    // Only the shutdown procedure ends the app, never the last window.
+    QApplication qtApplication(argc, argv);
+    // Only the shutdown ends the app, never the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(kavo::applicationIcon());
-    QGuiApplication::setDesktopFileName(QStringLiteral(KAVO_APP_ID));
+    QGuiApplication::setDesktopFileName(kavo::product::desktopFileName());
 
-    // Creating the start-up window is the one entry. A refused second copy
-    // has ended before the event loop would start.
-    auto *startup = new kavo::frmStartup;
-    startup->Form_Load();
-    const int exitCode = kavo::processEnded() ? 0 : QApplication::exec();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return exitCode;
+    kavo::QtPlatform platform;
+    kavo::Application application(platform);
+    // A refused second copy has ended before the event loop would start.
+    if (application.start() == kavo::Application::StartOutcome::Ended)
+        return 0;
+    return QApplication::exec();
 }

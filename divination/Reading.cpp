@@ -1,35 +1,56 @@
 #include "Reading.h"
 
-#include "Platform.h"
-#include "Rounding.h"
+#include "Die.h"
+#include "ReadingTables.h"
+#include "Reduction.h"
 
-#include <QString>
+#include <array>
 
 namespace kavo {
 
-CheckedInt16 faceForDraw(float r)
+namespace {
+
+constexpr int diceInAReading = 3;
+
+// The roll button always announces what its next press does.
+constexpr std::array<const char *, diceInAReading> captionAfterThrow = {
+    "Roll Dice 2 For Present", "Roll Dice 3 For Future", "&Get My Zizurizedu Vezidozido Result"};
+
+}  // namespace
+
+QString ReadingResult::numberLine() const
 {
-    // The die is deliberately uneven: 5r + 1 is rounded, not truncated, so
-    // faces 1 and 6 are half as likely as the others.
-    return toInt16(5.0 * double(r) + 1.0);
+    return QStringLiteral("Your Zizurizedu Vezidozido Number is ") + QString::number(number);
 }
 
-CheckedInt16 RollDie()
+QString Reading::firstCaption()
 {
-    return faceForDraw(platform().rnd());
+    return QStringLiteral("Roll Dice 1 For Past");
 }
 
-CheckedInt16 ReduceNumber(CheckedInt16 &total)
+PressOutcome Reading::press(float draw)
 {
-    for (;;) {
-        intDivinationNumber = 0;
-        const QString digits = QString::number(qAbs(int(total)));
-        for (const QChar digit : digits)
-            intDivinationNumber += CheckedInt16(digit.digitValue());
-        if (QString::number(int(intDivinationNumber)).size() == 1)
-            return intDivinationNumber;
-        total = intDivinationNumber;
-    }
+    const int face = faceForDraw(draw);
+    if (m_throwCount >= diceInAReading)
+        return result();  // the draw is used up all the same
+    const DieThrown thrown{m_throwCount, face,
+                           QString::fromLatin1(captionAfterThrow.at(std::size_t(m_throwCount)))};
+    m_total += face;
+    ++m_throwCount;
+    return thrown;
+}
+
+void Reading::reset()
+{
+    m_throwCount = 0;
+    m_total = 0;
+}
+
+ReadingResult Reading::result()
+{
+    m_number = reduceToDigit(m_total);
+    Interpretation meaning = interpretationOf(m_number);
+    return {m_number, std::move(meaning.keywords), std::move(meaning.lifePath)};
 }
 
 }  // namespace kavo

@@ -1,23 +1,54 @@
 #pragma once
 
-#include "CheckedInt16.h"
+#include <QString>
+
+#include <variant>
 
 namespace kavo {
 
-// The reading in progress, one for the whole process.
-inline CheckedInt16 intRollCount;         // dice thrown so far, 0..3
-inline CheckedInt16 intRollTotal;         // sum of their faces, 0..18
-inline CheckedInt16 intDivinationNumber;  // the reduced number, 1..9 once computed
+// A press that threw die `die` (0 for the past, 1 the present, 2 the
+// future) and the caption that announces the next press.
+struct DieThrown
+{
+    int die = 0;
+    int face = 0;
+    QString nextCaption;
+};
 
-// The face for one draw r of the shared generator.
-CheckedInt16 faceForDraw(float r);
+// A press that asked for the reading.
+struct ReadingResult
+{
+    int number = 0;
+    QString keywords;
+    QString lifePath;
 
-// Throws the die: one draw of the shared generator, face 1..6.
-CheckedInt16 RollDie();
+    QString numberLine() const;  // "Your Zizurizedu Vezidozido Number is 8"
+};
 
-// Adds up the decimal digits of `total` until one digit is left, which it
-// stores in intDivinationNumber and returns. A multi-digit partial sum
-// replaces `total` before the next pass.
-CheckedInt16 ReduceNumber(CheckedInt16 &total);
+using PressOutcome = std::variant<DieThrown, ReadingResult>;
+
+// One reading: three throws of the die, then the number they reduce to.
+// Each press takes exactly one draw of the shared generator, the presses
+// for the result included, whose draws change nothing.
+class Reading final
+{
+public:
+    // The caption of the roll button before the first throw.
+    static QString firstCaption();
+
+    PressOutcome press(float draw);
+    void reset();
+
+    int throwCount() const { return m_throwCount; }  // 0..3
+    int total() const { return m_total; }            // 0..18
+    int number() const { return m_number; }          // 1..9 once computed, else 0
+
+private:
+    ReadingResult result();
+
+    int m_throwCount = 0;
+    int m_total = 0;
+    int m_number = 0;
+};
 
 }  // namespace kavo

@@ -1,14 +1,12 @@
 #include "QtPlatform.h"
 
-#include "CheckedInt16.h"
+#include "PlatformLog.h"
+#include "SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -16,10 +14,10 @@ namespace kavo {
 
 QtPlatform::~QtPlatform() = default;
 
-MessageAnswer QtPlatform::messageBox(const QString &text, MessageButtons buttons, MessageIcon icon,
-                                     const QString &title)
+MessageAnswer QtPlatform::messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
+                                     MessageIcon icon, const QString &title)
 {
-    QMessageBox box;
+    QMessageBox box(owner);
     box.setWindowTitle(title);
     // Our texts break lines with a lone carriage return, which Qt would not
     // show as a break.
@@ -41,63 +39,38 @@ MessageAnswer QtPlatform::messageBox(const QString &text, MessageButtons buttons
     case QMessageBox::No:
         return MessageAnswer::No;
     default:
+        // Escape or the close box: a question counts as answered No.
         return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
     }
 }
 
-void QtPlatform::openAddress(const QString &address)
+bool QtPlatform::openAddress(const QString &address)
 {
     // Full Unicode all the way to the browser: nothing typed is lost.
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+    return QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
-QString QtPlatform::executableBaseName()
+QString QtPlatform::executableBaseName() const
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
 }
 
-QString QtPlatform::readSetting(const QString &application, const QString &section,
-                                const QString &name, const QString &fallback)
+std::optional<QString> QtPlatform::readSetting(const SettingKey &key)
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, application);
-    store.beginGroup(section);
-    return store.value(name, fallback).toString();
+    return SettingsFile::read(key);
 }
 
-void QtPlatform::writeSetting(const QString &application, const QString &section,
-                              const QString &name, const QString &value)
+bool QtPlatform::writeSetting(const SettingKey &key, const QString &value)
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, application);
-    store.beginGroup(section);
-    store.setValue(name, value);
-    store.endGroup();
-    store.sync();
-    if (store.status() != QSettings::NoError)
-        throw RuntimeError("setting not stored");
+    return SettingsFile::write(key, value);
 }
 
-bool QtPlatform::previousInstance()
+InstanceClaim QtPlatform::claimInstance()
 {
-    if (m_instanceLock)
-        return false;
-    QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (directory.isEmpty())
-        directory = QDir::tempPath();
-    auto lock = std::make_unique<QLockFile>(directory + QLatin1Char('/') + executableBaseName()
-                                            + QLatin1String(".lock"));
-    // A lock is stale only when its owner has died; by default QLockFile
-    // would also declare a live copy's lock stale after 30 seconds.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        m_instanceLock = std::move(lock);
-        return false;
-    }
-    // A lock we cannot even create (a read-only runtime directory) must not
-    // keep the app from starting.
-    return lock->error() == QLockFile::LockFailedError;
+    return m_instanceLock.claim(executableBaseName());
 }
 
-QDate QtPlatform::today()
+QDate QtPlatform::today() const
 {
     return QDate::currentDate();
 }

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "InstanceLock.h"
 #include "Platform.h"
 #include "RandomGenerator.h"
 
-#include <QLockFile>
-
-#include <memory>
-
 namespace kavo {
 
+// The platform of a real run: Qt's message boxes, the desktop's browser,
+// the per-user settings file, a lock file and the system clock.
 class QtPlatform final : public Platform
 {
 public:
@@ -16,16 +15,14 @@ public:
     ~QtPlatform() override;
     Q_DISABLE_COPY_MOVE(QtPlatform)
 
-    MessageAnswer messageBox(const QString &text, MessageButtons buttons, MessageIcon icon,
+    MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons, MessageIcon icon,
                              const QString &title) override;
-    void openAddress(const QString &address) override;
-    QString executableBaseName() override;
-    QString readSetting(const QString &application, const QString &section, const QString &name,
-                        const QString &fallback) override;
-    void writeSetting(const QString &application, const QString &section, const QString &name,
-                      const QString &value) override;
-    bool previousInstance() override;
-    QDate today() override;
+    bool openAddress(const QString &address) override;
+    QString executableBaseName() const override;
+    std::optional<QString> readSetting(const SettingKey &key) override;
+    bool writeSetting(const SettingKey &key, const QString &value) override;
+    InstanceClaim claimInstance() override;
+    QDate today() const override;
     void randomize() override;
     float rnd() override;
     void makeTopmost(QWidget *window) override;
@@ -33,7 +30,7 @@ public:
 
 private:
     RandomGenerator m_random;
-    std::unique_ptr<QLockFile> m_instanceLock;
+    InstanceLock m_instanceLock;
 };
 
 }  // namespace kavo

@@ -14,9 +14,9 @@ class LinkLabel final : public QLabel
 public:
     LinkLabel(const QString &name, const QString &text, QWidget *parent);
 
-    void click() { emit clicked(); }
+    void click() { Q_EMIT clicked(); }
 
-signals:
+Q_SIGNALS:
     void clicked();
 
 protected:

@@ -1,6 +1,6 @@
 #include "Look.h"
 
-#include "Resources.h"
+#include "Product.h"
 #include "Twips.h"
 
 #include <QFontDatabase>
@@ -24,15 +24,15 @@ QString firstInstalled(std::initializer_list<const char *> families)
 
 }  // namespace
 
-QFont verdana(double points, bool bold, bool underline)
+QFont verdana(double points, Weight weight, Underline underline)
 {
     // Verdana is rarely installed outside Windows; DejaVu Sans has close
     // widths, so no caption is clipped.
     static const QString family = firstInstalled({"Verdana", "DejaVu Sans", "Liberation Sans"});
     QFont font(family);
     font.setPixelSize(pointsToPixels(points));
-    font.setBold(bold);
-    font.setUnderline(underline);
+    font.setBold(weight == Weight::Bold);
+    font.setUnderline(underline == Underline::Yes);
     return font;
 }
 
@@ -51,6 +51,21 @@ void setColours(QWidget *widget, const QColor &text, const QColor &background)
     palette.setColor(QPalette::Window, background);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget *widget, const QColor &text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+void setPanelColours(QWidget *panel, const QColor &text)
+{
+    setColours(panel, text, Colour::black);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Text, text);
+    panel->setPalette(palette);
 }
 
 const QCursor &handCursor()
@@ -81,11 +96,6 @@ QString labelText(const QString &caption)
     return text.replace(QLatin1String("&&"), QLatin1String("&"));
 }
 
-}  // namespace kavo
-
-
-namespace kavo {
-
 void dressAppWindow(QWidget *window, MinimiseBox minimiseBox)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -93,7 +103,7 @@ void dressAppWindow(QWidget *window, MinimiseBox minimiseBox)
     if (minimiseBox == MinimiseBox::Yes)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
-    window->setWindowTitle(windowCaption());
+    window->setWindowTitle(product::windowCaption());
     window->setWindowIcon(applicationIcon());
     window->setFont(verdana(8.25));
 }

@@ -8,12 +8,34 @@
 
 QT_FORWARD_DECLARE_CLASS(QWidget)
 
+// The app's look, in one place: its colours, its two typefaces, the hand
+// cursor of its links, its icon and the frame of its windows.
 namespace kavo {
 
-QFont verdana(double points, bool bold = false, bool underline = false);
+namespace Colour {
+inline const QColor black(0, 0, 0);
+inline const QColor white(255, 255, 255);
+inline const QColor paleYellow(255, 255, 128);  // the main window's text
+inline const QColor red(255, 0, 0);
+inline const QColor darkRed(192, 0, 0);
+inline const QColor navy(0, 0, 128);            // the closing screen's panels
+inline const QColor linkBlue(0, 0, 192);
+inline const QColor yellow(255, 255, 0);
+}  // namespace Colour
+
+enum class Weight { Regular, Bold };
+enum class Underline { No, Yes };
+
+// Sizes in points at 96 dpi, in step with the twips of the geometry.
+QFont verdana(double points, Weight weight = Weight::Regular, Underline underline = Underline::No);
 QFont msSansSerif(double points);
 
+// Text and background colour; the background is filled only where asked.
 void setColours(QWidget *widget, const QColor &text, const QColor &background);
+void setTextColour(QWidget *widget, const QColor &text);
+// A black panel of the main window whose own text and that of its
+// children is `text`.
+void setPanelColours(QWidget *panel, const QColor &text);
 
 const QCursor &handCursor();
 QIcon applicationIcon();
@@ -21,10 +43,6 @@ QIcon applicationIcon();
 // Captions of labels write a literal ampersand as "&&"; labels show text
 // as it stands, so the pair becomes one.
 QString labelText(const QString &caption);
-
-}  // namespace kavo
-
-namespace kavo {
 
 // A fixed-size app window: the caption with the version, the app's icon,
 // Verdana 8.25, a close box, a minimise box on request, never a maximise

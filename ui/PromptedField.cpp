@@ -1,30 +1,20 @@
 #include "PromptedField.h"
 
-#include "Platform.h"
-#include "Resources.h"
-#include "Trim.h"
+#include "Referral.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
 namespace kavo {
 
-QString textOnEntering(const QString &text, const QString &prompt)
-{
-    return trimSpaces(text) == prompt ? QString() : text;
-}
+namespace {
 
-QString textOnLeaving(const QString &text, const QString &prompt)
-{
-    return trimSpaces(text).isEmpty() ? prompt : text;
-}
-
+// Focus that leaves or comes back with the whole window (a message box, a
+// switch to another program) is not the user moving between fields.
 bool movesBetweenFields(const QFocusEvent *event)
 {
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
-
-namespace {
 
 using Rule = QString (*)(const QString &, const QString &);
 
@@ -40,6 +30,16 @@ void applyRule(Field *field, const QFocusEvent *event, Rule rule, const QString 
 }
 
 }  // namespace
+
+QString textOnEntering(const QString &text, const QString &prompt)
+{
+    return trimSpaces(text) == prompt ? QString() : text;
+}
+
+QString textOnLeaving(const QString &text, const QString &prompt)
+{
+    return trimSpaces(text).isEmpty() ? prompt : text;
+}
 
 PromptedLineEdit::PromptedLineEdit(const QString &name, const QString &prompt, Spaces spaces, QWidget *parent)
     : QLineEdit(prompt, parent)
@@ -64,8 +64,7 @@ void PromptedLineEdit::focusOutEvent(QFocusEvent *event)
 void PromptedLineEdit::keyPressEvent(QKeyEvent *event)
 {
     if (m_spaces == Spaces::Refused && event->text() == QLatin1String(" ")) {
-        platform().messageBox(QStringLiteral("Email Address Cannot Contain Space"), MessageButtons::Ok,
-                              MessageIcon::Critical, applicationTitle());
+        Q_EMIT spaceRefused();
         event->accept();
         setFocus(Qt::OtherFocusReason);
         return;

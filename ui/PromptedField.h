@@ -10,10 +10,9 @@ namespace kavo {
 QString textOnEntering(const QString &text, const QString &prompt);
 QString textOnLeaving(const QString &text, const QString &prompt);
 
-// Focus that leaves or comes back with the whole window (a message box, a
-// switch to another program) is not the user moving between fields.
-bool movesBetweenFields(const QFocusEvent *event);
-
+// A one-line field with a prompt. An address field refuses a typed space:
+// it inserts nothing and asks its window, through spaceRefused(), to say
+// why, then takes the focus back.
 class PromptedLineEdit final : public QLineEdit
 {
     Q_OBJECT
@@ -22,6 +21,9 @@ class PromptedLineEdit final : public QLineEdit
 public:
     enum class Spaces { Allowed, Refused };
     PromptedLineEdit(const QString &name, const QString &prompt, Spaces spaces, QWidget *parent);
+
+Q_SIGNALS:
+    void spaceRefused();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

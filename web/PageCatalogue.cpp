@@ -1,21 +1,26 @@
 #include "PageCatalogue.h"
 
-namespace kavo::catalogue {
+#include "Product.h"
+
+namespace kavo::PageCatalogue {
 
 namespace {
+
 QString http(const QString &host, const char *path = "")
 {
     return QStringLiteral("http://") + host + QLatin1String(path);
 }
+
 QString helpHost()
 {
     return QStringLiteral("help.") + forumDomain();
 }
+
 }  // namespace
 
 QString forumDomain()
 {
-    return QStringLiteral(KAVO_FORUM_DOMAIN);
+    return product::forumDomain();
 }
 
 QString forumWwwHost()
@@ -25,17 +30,38 @@ QString forumWwwHost()
 
 QString productHost()
 {
-    return QStringLiteral("kavo-zizurizedu-vezidozido.") + forumDomain();
+    return product::executableName() + QLatin1Char('.') + forumDomain();
 }
 
-QString forumHomePage() { return http(forumDomain()); }
-QString softwareLibraryPage() { return http(forumWwwHost(), "/tessaline"); }
-QString referAFriendPage() { return http(forumWwwHost(), "/kavolab-refer-a-friend.php"); }
-QString donationPage() { return http(helpHost(), "/donate.html"); }
-QString fullyBrandedPage() { return http(helpHost(), "/fully-branded.html"); }
-QString coBrandPage() { return http(helpHost(), "/co-brand.html"); }
-QString onlineHelpPage() { return http(productHost(), "/kavo-free-numerology-divination-help.html"); }
-QString downloadPage() { return http(productHost(), "/download-kavo-free-numerology-divination.html"); }
-QString productHomePage() { return http(productHost(), "/"); }
+QString referAFriendPage()
+{
+    return http(forumWwwHost(), "/kavolab-refer-a-friend.php");
+}
 
-}  // namespace kavo::catalogue
+QString productHomePage()
+{
+    return http(productHost(), "/");
+}
+
+QString address(Page page)
+{
+    switch (page) {
+    case Page::ForumHome:
+        return http(forumDomain());  // the bare host: no path, no trailing slash
+    case Page::SoftwareLibrary:
+        return http(forumWwwHost(), "/tessaline");
+    case Page::Donation:
+        return http(helpHost(), "/donate.html");
+    case Page::OnlineHelp:
+        return http(productHost(), "/kavo-free-numerology-divination-help.html");
+    case Page::FullyBranded:
+        return http(helpHost(), "/fully-branded.html");
+    case Page::CoBrand:
+        return http(helpHost(), "/co-brand.html");
+    case Page::Download:
+        return http(productHost(), "/download-kavo-free-numerology-divination.html");
+    }
+    Q_UNREACHABLE();
+}
+
+}  // namespace kavo::PageCatalogue

@@ -1,17 +1,16 @@
 #include "FakePlatform.h"
 
-#include "CheckedInt16.h"
-#include "Form.h"
+#include "SettingsFile.h"
 
 namespace kavo::testing {
 
 FakePlatform::FakePlatform() = default;
 FakePlatform::~FakePlatform() = default;
 
-MessageAnswer FakePlatform::messageBox(const QString &text, MessageButtons buttons, MessageIcon icon,
-                                       const QString &title)
+MessageAnswer FakePlatform::messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
+                                       MessageIcon icon, const QString &title)
 {
-    messages.append({text, buttons, icon, title});
+    messages.append({text, buttons, icon, title, owner});
     events.append(QStringLiteral("message: ") + text);
     if (whileMessageShows)
         whileMessageShows();
@@ -23,35 +22,39 @@ MessageAnswer FakePlatform::messageBox(const QString &text, MessageButtons butto
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
 }
 
-void FakePlatform::openAddress(const QString &address)
+bool FakePlatform::openAddress(const QString &address)
 {
     openedAddresses.append(address);
     events.append(QStringLiteral("open: ") + address);
+    return !failOpens;
 }
 
-QString FakePlatform::key(const QString &application, const QString &section, const QString &name)
+QString FakePlatform::key(const SettingKey &setting)
 {
-    return application + QLatin1Char('/') + section + QLatin1Char('/') + name;
+    return setting.application + QLatin1Char('/') + setting.section + QLatin1Char('/') + setting.name;
 }
 
-QString FakePlatform::readSetting(const QString &application, const QString &section, const QString &name,
-                                  const QString &fallback)
+std::optional<QString> FakePlatform::readSetting(const SettingKey &setting)
 {
+    if (failReads)
+        return std::nullopt;
     if (realSettings)
-        return m_real.readSetting(application, section, name, fallback);
-    return store.value(key(application, section, name), fallback);
+        return SettingsFile::read(setting);
+    return store.value(key(setting));
 }
 
-void FakePlatform::writeSetting(const QString &application, const QString &section, const QString &name,
-                                const QString &value)
+bool FakePlatform::writeSetting(const SettingKey &setting, const QString &value)
 {
     if (failWrites)
-        throw RuntimeError("store refused");
-    if (realSettings)
-        m_real.writeSetting(application, section, name, value);
-    else
-        store.insert(key(application, section, name), value);
-    events.append(QStringLiteral("write: ") + name);
+        return false;
+    if (realSettings) {
+        if (!SettingsFile::write(setting, value))
+            return false;
+    } else {
+        store.insert(key(setting), value);
+    }
+    events.append(QStringLiteral("write: ") + setting.name);
+    return true;
 }
 
 float FakePlatform::rnd()
@@ -62,23 +65,6 @@ float FakePlatform::rnd()
     const float r = draws.front();
     draws.pop_front();
     return r;
-}
-
-void FakePlatform::makeTopmost(QWidget *window)
-{
-    topmost.append(window);
-}
-
-ScopedFakePlatform::ScopedFakePlatform()
-{
-    restartProcessForTesting();
-    installPlatform(&fake);
-}
-
-ScopedFakePlatform::~ScopedFakePlatform()
-{
-    installPlatform(nullptr);
-    restartProcessForTesting();
 }
 
 }  // namespace kavo::testing

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Platform.h"
-#include "QtPlatform.h"
 
 #include <QList>
 #include <QMap>
@@ -24,64 +23,47 @@ public:
         MessageButtons buttons;
         MessageIcon icon;
         QString title;
+        QWidget *owner;
     };
 
     FakePlatform();
     ~FakePlatform() override;
     Q_DISABLE_COPY_MOVE(FakePlatform)
 
-    MessageAnswer messageBox(const QString &text, MessageButtons buttons, MessageIcon icon,
+    MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons, MessageIcon icon,
                              const QString &title) override;
-    void openAddress(const QString &address) override;
-    QString executableBaseName() override { return exeName; }
-    QString readSetting(const QString &application, const QString &section, const QString &name,
-                        const QString &fallback) override;
-    void writeSetting(const QString &application, const QString &section, const QString &name,
-                      const QString &value) override;
-    bool previousInstance() override { return otherCopyRunning; }
-    QDate today() override { return todayIs; }
+    bool openAddress(const QString &address) override;
+    QString executableBaseName() const override { return exeName; }
+    std::optional<QString> readSetting(const SettingKey &key) override;
+    bool writeSetting(const SettingKey &key, const QString &value) override;
+    InstanceClaim claimInstance() override { return claim; }
+    QDate today() const override { return todayIs; }
     void randomize() override { ++randomizeCalls; }
     float rnd() override;
-    void makeTopmost(QWidget *window) override;
+    void makeTopmost(QWidget *window) override { topmost.append(window); }
     void endProcess() override { ++endProcessCalls; }
 
-    // The plain store: key "application/section/name".
-    static QString key(const QString &application, const QString &section, const QString &name);
+    // The plain store's key: "application/section/name".
+    static QString key(const SettingKey &setting);
 
-    std::deque<MessageAnswer> answers;  // empty: Ok, or No for Yes/No
+    std::deque<MessageAnswer> answers;        // empty: Ok, or No for Yes/No
     std::function<void()> whileMessageShows;  // runs inside each message box
-    std::deque<float> draws;            // empty: 0
+    std::deque<float> draws;                  // empty: 0
     QList<Message> messages;
     QStringList openedAddresses;
     QMap<QString, QString> store;
     QStringList events;  // messages, writes and opens in the order they happened
     QString exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
     QDate todayIs = QDate(2026, 12, 12);
-    bool otherCopyRunning = false;
-    bool failWrites = false;
+    InstanceClaim claim = InstanceClaim::Primary;
+    bool failReads = false;   // the store cannot be read
+    bool failWrites = false;  // nothing reaches the disk
+    bool failOpens = false;   // no browser takes an address
     bool realSettings = false;  // the per-user store on disk instead of `store`
     int drawsTaken = 0;
     int randomizeCalls = 0;
     int endProcessCalls = 0;
     QList<QWidget *> topmost;
-
-private:
-    QtPlatform m_real;
-};
-
-// Installs a FakePlatform for the life of a test and restores the real
-// one afterwards.
-class ScopedFakePlatform
-{
-public:
-    ScopedFakePlatform();
-    ~ScopedFakePlatform();
-    Q_DISABLE_COPY_MOVE(ScopedFakePlatform)
-    FakePlatform *operator->() { return &fake; }
-    FakePlatform &operator*() { return fake; }
-
-private:
-    FakePlatform fake;
 };
 
 }  // namespace kavo::testing

@@ -1,0 +1,36 @@
+#include "SettingsFile.h"
+
+#include "PlatformLog.h"
+
+#include <QSettings>
+
+namespace kavo::SettingsFile {
+
+std::optional<QString> read(const SettingKey &key)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, key.application);
+    // A store we may not read is not an empty one: reading it as empty would
+    // have the app start afresh and overwrite what it holds.
+    if (store.status() == QSettings::AccessError) {
+        qCDebug(lcPlatform) << "settings store unreadable:" << store.fileName();
+        return std::nullopt;
+    }
+    store.beginGroup(key.section);
+    return store.value(key.name, QString()).toString();
+}
+
+bool write(const SettingKey &key, const QString &value)
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, key.application);
+    store.beginGroup(key.section);
+    store.setValue(key.name, value);
+    store.endGroup();
+    store.sync();
+    if (store.status() != QSettings::NoError) {
+        qCDebug(lcPlatform) << "setting not stored:" << store.fileName();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kavo::SettingsFile

@@ -1,0 +1,176 @@
+// The reading engine without a window: what each press of the roll button
+// does, from the first throw to the reading and beyond. Each row is a
+// sequence of steps, a draw of the shared generator for a press or
+// "reset" for the start-over button, and what the presses answered.
+#include "Reading.h"
+#include "ReadingTables.h"
+
+#include <QTest>
+
+using kavo::DieThrown;
+using kavo::PressOutcome;
+using kavo::Reading;
+using kavo::ReadingResult;
+
+namespace {
+
+QString described(const PressOutcome &outcome)
+{
+    if (const auto *thrown = std::get_if<DieThrown>(&outcome))
+        return QStringLiteral("die %1 shows %2, next: %3").arg(thrown->die).arg(thrown->face).arg(thrown->nextCaption);
+    return QStringLiteral("reading %1").arg(std::get<ReadingResult>(outcome).number);
+}
+
+const QString toPresent = QStringLiteral("Roll Dice 2 For Present");
+const QString toFuture = QStringLiteral("Roll Dice 3 For Future");
+const QString toResult = QStringLiteral("&Get My Zizurizedu Vezidozido Result");
+
+QString thrown(int die, int face, const QString &next)
+{
+    return QStringLiteral("die %1 shows %2, next: %3").arg(die).arg(face).arg(next);
+}
+
+// The steps of a row, separated by spaces.
+QStringList steps(const char *list)
+{
+    return QString::fromLatin1(list).split(QLatin1Char(' '));
+}
+
+QString reading(int number)
+{
+    return QStringLiteral("reading %1").arg(number);
+}
+
+}  // namespace
+
+class ReadingTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void presses_data();
+    void presses();
+    void resultCarriesItsInterpretation_data();
+    void resultCarriesItsInterpretation();
+    void freshReadingWaitsForTheFirstThrow();
+};
+
+void ReadingTest::presses_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<int>("throwCount");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("first press throws the past die only")
+        << steps("0.95") << QStringList{thrown(0, 6, toPresent)} << 1 << 6 << 0;
+    QTest::newRow("three presses throw past, present and future")
+        << steps("0.95 0.95 0.8")
+        << QStringList{thrown(0, 6, toPresent), thrown(1, 6, toFuture), thrown(2, 5, toResult)} << 3 << 17 << 0;
+    QTest::newRow("fourth press reduces 6+6+5 = 17 to 8, its draw unused")
+        << steps("0.95 0.95 0.8 0.0")
+        << QStringList{thrown(0, 6, toPresent), thrown(1, 6, toFuture), thrown(2, 5, toResult), reading(8)}
+        << 3 << 17 << 8;
+    QTest::newRow("presses after the reading repeat it, no fourth die")
+        << steps("0.95 0.95 0.8 0.5 0.0 0.95")
+        << QStringList{thrown(0, 6, toPresent), thrown(1, 6, toFuture), thrown(2, 5, toResult), reading(8),
+                       reading(8), reading(8)}
+        << 3 << 17 << 8;
+    QTest::newRow("lowest total 3 stays 3")
+        << steps("0 0 0 0")
+        << QStringList{thrown(0, 1, toPresent), thrown(1, 1, toFuture), thrown(2, 1, toResult), reading(3)}
+        << 3 << 3 << 3;
+    QTest::newRow("total 10 reduces to 1, not 10 or 0")
+        << steps("0.6 0.8 0 0")
+        << QStringList{thrown(0, 4, toPresent), thrown(1, 5, toFuture), thrown(2, 1, toResult), reading(1)}
+        << 3 << 10 << 1;
+    QTest::newRow("highest total 18 reduces to 9")
+        << steps("0.95 0.95 0.95 0")
+        << QStringList{thrown(0, 6, toPresent), thrown(1, 6, toFuture), thrown(2, 6, toResult), reading(9)}
+        << 3 << 18 << 9;
+    QTest::newRow("half a draw rounds to even: r=0.5 throws a 4")
+        << steps("0.5") << QStringList{thrown(0, 4, toPresent)} << 1 << 4 << 0;
+    QTest::newRow("start over mid-roll: the next press is the past die again")
+        << steps("0.95 0.95 reset 0.2")
+        << QStringList{thrown(0, 6, toPresent), thrown(1, 6, toFuture), thrown(0, 2, toPresent)} << 1 << 2 << 0;
+    QTest::newRow("start over after a reading keeps its number until the next")
+        << steps("0 0 0 0 reset")
+        << QStringList{thrown(0, 1, toPresent), thrown(1, 1, toFuture), thrown(2, 1, toResult), reading(3)}
+        << 0 << 0 << 3;
+}
+
+void ReadingTest::presses()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, answers);
+    QFETCH(int, throwCount);
+    QFETCH(int, total);
+    QFETCH(int, number);
+
+    Reading reading;
+    QStringList answered;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("reset"))
+            reading.reset();
+        else
+            answered.append(described(reading.press(step.toFloat())));
+    }
+    QCOMPARE(answered, answers);
+    QCOMPARE(reading.throwCount(), throwCount);
+    QCOMPARE(reading.total(), total);
+    QCOMPARE(reading.number(), number);
+}
+
+void ReadingTest::resultCarriesItsInterpretation_data()
+{
+    QTest::addColumn<float>("draw");  // the same draw for all three dice
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("keywords");
+    QTest::addColumn<QString>("firstSentence");
+
+    QTest::newRow("1+1+1 gives 3") << 0.0f << 3
+        << QStringLiteral("Adventure, Learning, Positivity, Creativity, Intelligence.")
+        << QStringLiteral("You are entertainers, optimists and very creative.");
+    QTest::newRow("4+4+4 gives 12, then 3") << 0.6f << 3
+        << QStringLiteral("Adventure, Learning, Positivity, Creativity, Intelligence.")
+        << QStringLiteral("You are entertainers, optimists and very creative.");
+    QTest::newRow("5+5+5 gives 15, then 6") << 0.8f << 6
+        << QStringLiteral("Wisdom, Intuition, Creativity, Imagination, Power.")
+        << QStringLiteral("The Life Path 6 indicates that you have a strong sense of responsibility.");
+    QTest::newRow("6+6+6 gives 18, then 9") << 0.95f << 9
+        << QStringLiteral("Love, Strength, Wisdom, Wealth, Power.")
+        << QStringLiteral("People with number 9 are generous, loving and have an inborn drive to serve the humankind.");
+}
+
+void ReadingTest::resultCarriesItsInterpretation()
+{
+    QFETCH(float, draw);
+    QFETCH(int, number);
+    QFETCH(QString, keywords);
+    QFETCH(QString, firstSentence);
+
+    Reading reading;
+    for (int die = 0; die < 3; ++die)
+        reading.press(draw);
+    const PressOutcome outcome = reading.press(draw);
+    const auto *result = std::get_if<ReadingResult>(&outcome);
+    QVERIFY(result);
+    QCOMPARE(result->number, number);
+    QCOMPARE(result->numberLine(), QStringLiteral("Your Zizurizedu Vezidozido Number is %1").arg(number));
+    QCOMPARE(result->keywords, keywords);
+    QVERIFY(result->lifePath.startsWith(firstSentence));
+    QCOMPARE(result->lifePath, kavo::interpretationOf(number).lifePath);
+}
+
+void ReadingTest::freshReadingWaitsForTheFirstThrow()
+{
+    const Reading reading;
+    QCOMPARE(Reading::firstCaption(), QStringLiteral("Roll Dice 1 For Past"));
+    QCOMPARE(reading.throwCount(), 0);
+    QCOMPARE(reading.total(), 0);
+    QCOMPARE(reading.number(), 0);
+}
+
+QTEST_GUILESS_MAIN(ReadingTest)
+#include "tst_reading.moc"

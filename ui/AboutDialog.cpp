@@ -1,0 +1,108 @@
+#include "AboutDialog.h"
+
+#include "LinkLabel.h"
+#include "Look.h"
+#include "Product.h"
+#include "Resources.h"
+#include "Twips.h"
+#include "WindowPlacement.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kavo {
+
+namespace {
+
+QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const QColor &colour)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(label, colour);
+    return label;
+}
+
+LinkLabel *addLink(QWidget *parent, const char *name, const QString &text, QPoint topLeftTwips)
+{
+    auto *link = new LinkLabel(QLatin1String(name), text, parent);
+    link->setFont(verdana(8.25, Weight::Regular, Underline::Yes));
+    link->move(twips(topLeftTwips.x()), twips(topLeftTwips.y()));
+    link->adjustSize();
+    return link;
+}
+
+}  // namespace
+
+AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
+    , m_pages(platform)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(product::windowCaption());
+    setWindowIcon(applicationIcon());
+    setFont(verdana(8.25));
+    setColours(this, Colour::black, Colour::white);
+    setFixedSize(twips(5370), twips(3765));
+    centreWhenFirstShown(this);
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setGeometry(twipsRect(4035, 3360, 1260, 345));
+    ok->setFont(verdana(8.25, Weight::Bold));
+    ok->setPalette(QPalette());
+    ok->setDefault(true);  // Enter; Esc closes a QDialog by itself
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto *icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("picIcon"));
+    icon->setGeometry(twipsRect(90, 120, 480, 480));
+    icon->setPixmap(applicationIcon().pixmap(32, 32));
+    icon->setAccessibleName(product::title());
+
+    QLabel *description = addLabel(
+        this, "Label1",
+        QStringLiteral("Kavo Zizurizedu Vezidozido is a  numerology based oracle that gives you a reading "
+                       "based on the number patterns of the dice. The final result takes into consideration "
+                       "the dice cast for the past, present and future. ")
+            + textResource(QStringLiteral("about-rights.txt")),
+        Colour::red);
+    description->setGeometry(twipsRect(750, 390, 4545, 1215));
+    description->setWordWrap(true);
+
+    QLabel *name = addLabel(this, "Label2", product::windowCaption(), Colour::black);
+    name->setFont(verdana(12, Weight::Bold));
+    name->move(twips(750), twips(120));
+    name->adjustSize();
+
+    // The link under the business offer leads to the full-branding page.
+    LinkLabel *moreDetails = addLink(this, "lblCobrand", QStringLiteral("Click here for more details"), {3000, 2655});
+    connect(moreDetails, &LinkLabel::clicked, this, [this] { m_pages.open(Page::FullyBranded); });
+
+    QLabel *offer = addLabel(this, "Label3",
+                             QStringLiteral("Home Business Opportunity. Start your own Internet business and "
+                                            "make money online. Get this software fully branded for your website."),
+                             Colour::darkRed);
+    offer->setGeometry(twipsRect(90, 2040, 5205, 615));
+    offer->setFont(verdana(8.25, Weight::Bold));
+    offer->setWordWrap(true);
+
+    LinkLabel *homePage = addLink(this, "lblHomePage",
+                                  QStringLiteral("Click here to visit http://") + PageCatalogue::forumWwwHost(),
+                                  {1245, 1605});
+    connect(homePage, &LinkLabel::clicked, this, [this] { m_pages.open(Page::ForumHome); });
+
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line2"));
+    line->setGeometry(twips(-60), twips(3270) - 1, twips(7200 + 60), 2);
+    setColours(line, Colour::red, Colour::red);
+
+    ok->setFocus();
+}
+
+AboutDialog::~AboutDialog() = default;
+
+}  // namespace kavo

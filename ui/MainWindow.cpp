@@ -1,0 +1,184 @@
+#include "MainWindow.h"
+
+#include "AboutDialog.h"
+#include "BrandStrip.h"
+#include "LinkLabel.h"
+#include "Look.h"
+#include "Platform.h"
+#include "Resources.h"
+#include "ResultPanel.h"
+#include "RollPanel.h"
+#include "Twips.h"
+#include "WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kavo {
+
+MainWindow::MainWindow(Platform &platform, QWidget *parent)
+    : QWidget(parent)
+    , m_platform(platform)
+    , m_pages(platform)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    dressAppWindow(this, MinimiseBox::Yes);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_menuBar = new QMenuBar(this);
+    m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(createClientArea());
+
+    createMenus();
+    setKeyboardOrder();
+    centreWhenFirstShown(this);
+    startOver();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget *MainWindow::createClientArea()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(twips(8955), twips(5685));
+    // Only the client area is black; the menu bar keeps the usual colours.
+    setColours(client, Colour::paleYellow, Colour::black);
+
+    m_forumBanner = new LinkLabel(QStringLiteral("Label14"),
+                                  textResource(QStringLiteral("forum-banner.txt"))
+                                      .replace(QLatin1String("{FORUM_HOST}"), PageCatalogue::forumDomain()),
+                                  client);
+    m_forumBanner->setGeometry(twipsRect(1822, 30, 5310, 435));
+    m_forumBanner->setFont(verdana(8.25, Weight::Bold, Underline::Yes));
+    m_forumBanner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_forumBanner->setWordWrap(true);
+    setTextColour(m_forumBanner, Colour::white);
+    connect(m_forumBanner, &LinkLabel::clicked, this, [this] { m_pages.open(Page::ForumHome); });
+
+    // Stacked in this order; a reset then brings the roll panel forward.
+    m_brandStrip = new BrandStrip(client);
+    m_rollPanel = new RollPanel(client);
+    m_resultPanel = new ResultPanel(client);
+
+    connect(m_brandStrip->coBrandLabel(), &LinkLabel::clicked, this, [this] { m_pages.open(Page::CoBrand); });
+    connect(m_brandStrip->fullBrandLabel(), &LinkLabel::clicked, this,
+            [this] { m_pages.open(Page::FullyBranded); });
+    connect(m_rollPanel->rollButton(), &QPushButton::clicked, this, &MainWindow::proceed);
+    connect(m_resultPanel->startOverButton(), &QPushButton::clicked, this, &MainWindow::startOver);
+    return client;
+}
+
+void MainWindow::createMenus()
+{
+    auto item = [this](QWidget *menu, const char *name, const char *caption) {
+        auto *action = new QAction(QString::fromLatin1(caption), this);
+        action->setObjectName(QLatin1String(name));
+        menu->addAction(action);
+        return action;
+    };
+    auto separator = [](QMenu *menu, const char *name) {
+        QAction *action = menu->addSeparator();
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    auto menu = [this](const char *name, const char *caption) {
+        QMenu *dropDown = m_menuBar->addMenu(QString::fromLatin1(caption));
+        dropDown->setObjectName(QLatin1String(name));
+        dropDown->menuAction()->setObjectName(QLatin1String(name));
+        return dropDown;
+    };
+    auto opens = [this](QAction *action, Page page) {
+        connect(action, &QAction::triggered, this, [this, page] { m_pages.open(page); });
+    };
+
+    QMenu *file = menu("mnuFile", "&File");
+    QAction *calculate = item(file, "mnuCalculate", "Calculate My 9 Ridi &Vu Vurarared");
+    calculate->setVisible(false);
+    separator(file, "mnuSep1")->setVisible(false);
+    QAction *exit = item(file, "mnuExit", "E&xit");
+    connect(calculate, &QAction::triggered, this, &MainWindow::proceed);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu *help = menu("mnuHelp", "&Help");
+    opens(item(help, "mnuOnline", "&Online Help"), Page::OnlineHelp);
+    opens(item(help, "mnuVisit", "&Visit Us Online"), Page::ForumHome);
+    separator(help, "mnuSep2");
+    opens(item(help, "mnuUpdate", "Check for Software &Update"), Page::Download);
+    separator(help, "mnuSep3");
+    connect(item(help, "mnuAbout", "&About Software"), &QAction::triggered, this, &MainWindow::showAboutBox);
+
+    opens(item(m_menuBar, "mnuDonate", "&Donate"), Page::Donation);
+    QAction *makeMoney = item(m_menuBar, "mnuMakeMoney", "Make Money &Online");
+    makeMoney->setVisible(false);
+    makeMoney->setEnabled(false);
+    opens(makeMoney, Page::FullyBranded);
+}
+
+void MainWindow::setKeyboardOrder()
+{
+    QWidget *roll = m_rollPanel->rollButton();
+    QWidget::setTabOrder(roll, m_resultPanel->startOverButton());
+    QWidget::setTabOrder(m_resultPanel->startOverButton(), m_rollPanel->die(0));
+    QWidget::setTabOrder(m_rollPanel->die(0), m_rollPanel->die(1));
+    QWidget::setTabOrder(m_rollPanel->die(1), m_rollPanel->die(2));
+    roll->setFocus();
+}
+
+void MainWindow::proceed()
+{
+    const PressOutcome outcome = m_reading.press(m_platform.rnd());
+    if (const auto *thrown = std::get_if<DieThrown>(&outcome)) {
+        m_rollPanel->showFace(thrown->die, thrown->face);
+        m_rollPanel->setRollCaption(thrown->nextCaption);
+        return;
+    }
+    m_resultPanel->showResult(std::get<ReadingResult>(outcome));
+    // Brought forward, never hidden: the covered roll button keeps the
+    // focus, and a further press shows the same reading again.
+    m_resultPanel->raise();
+}
+
+void MainWindow::startOver()
+{
+    for (int die = 0; die < 3; ++die)
+        m_rollPanel->showFace(die, 1);
+    m_reading.reset();
+    m_rollPanel->setRollCaption(Reading::firstCaption());
+    m_rollPanel->raise();
+}
+
+void MainWindow::bringCoBrandToFront()
+{
+    m_brandStrip->coBrandLabel()->raise();
+}
+
+void MainWindow::bringFullBrandToFront()
+{
+    m_brandStrip->fullBrandLabel()->raise();
+}
+
+void MainWindow::showAboutBox()
+{
+    AboutDialog about(m_platform);
+    about.exec();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The main window never refuses to close.
+    event->accept();
+    if (m_rollPanel->rollButton()->isDown())
+        Q_EMIT shutdownRequested();
+    else
+        Q_EMIT closeRequested();
+}
+
+}  // namespace kavo

@@ -1,0 +1,64 @@
+#include "ResultPanel.h"
+
+#include "Look.h"
+#include "Reading.h"
+#include "ReadingTables.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kavo {
+
+namespace {
+
+QLabel *resultLabel(int line, const QRect &geometry, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("lblResult(%1)").arg(line));
+    label->setGeometry(geometry);
+    label->setFont(verdana(8.25));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(label, Colour::red);
+    return label;
+}
+
+}  // namespace
+
+ResultPanel::ResultPanel(QWidget *parent)
+    : QGroupBox(QStringLiteral("Kavo Zizurizedu Vezidozido Results"), parent)
+{
+    setObjectName(QStringLiteral("fraResult"));
+    setGeometry(twipsRect(45, 480, 8865, 4300));
+    setFont(verdana(8.25, Weight::Bold));
+    setPanelColours(this, Colour::paleYellow);
+
+    m_numberLine = resultLabel(0, twipsRect(360, 360, 4065, 210), this);
+    m_numberLine->setFont(verdana(9, Weight::Bold, Underline::Yes));
+    m_keywords = resultLabel(1, twipsRect(360, 840, 7620, 195), this);
+    m_lifePath = resultLabel(2, twipsRect(360, 1320, 8205, 1515), this);
+    m_lifePath->setWordWrap(true);
+    // Until the first result the labels hold these texts, hidden behind the
+    // roll panel.
+    m_keywords->setText(interpretationOf(4).keywords);
+    m_keywords->adjustSize();
+    m_lifePath->setText(interpretationOf(1).lifePath);
+
+    m_startOverButton = new QPushButton(QStringLiteral("&Do It Once Again"), this);
+    m_startOverButton->setObjectName(QStringLiteral("cmdBack"));
+    m_startOverButton->setGeometry(twipsRect(2055, 3740, 4845, 375));
+    m_startOverButton->setFont(verdana(8.25, Weight::Bold));
+    m_startOverButton->setPalette(QPalette());
+}
+
+void ResultPanel::showResult(const ReadingResult &result)
+{
+    m_numberLine->setText(result.numberLine());
+    m_numberLine->adjustSize();
+    m_keywords->setText(result.keywords);
+    m_keywords->adjustSize();
+    m_lifePath->setText(result.lifePath);
+}
+
+}  // namespace kavo

@@ -1,0 +1,80 @@
+#include "RollPanel.h"
+
+#include "DiceFaces.h"
+#include "Look.h"
+#include "Twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kavo {
+
+namespace {
+
+constexpr std::array<const char *, 3> frameCaptions = {
+    "Roll Dice 1 For Past", "Roll Dice 2 For Present", "Roll Dice 3 For Future"};
+constexpr std::array<const char *, 3> dieRoles = {"past", "present", "future"};
+constexpr std::array<int, 3> frameLefts = {520, 3227, 5935};
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+}  // namespace
+
+RollPanel::RollPanel(QWidget *parent)
+    : QGroupBox(parent)
+{
+    setObjectName(QStringLiteral("fraMain"));
+    setGeometry(twipsRect(45, 480, 8865, 4300));
+    setPanelColours(this, Colour::paleYellow);
+
+    auto *invitation = new QLabel(
+        labelText(QStringLiteral("Roll the Dice to know more about your Past, Present && Future")), this);
+    invitation->setObjectName(QStringLiteral("Label1"));
+    invitation->setGeometry(twipsRect(1477, 840, 6000, 195));
+    invitation->setFont(verdana(8.25, Weight::Bold));
+    invitation->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    for (int index = 0; index < 3; ++index) {
+        const auto at = std::size_t(index);
+        auto *frame = new QGroupBox(QLatin1String(frameCaptions.at(at)), this);
+        frame->setObjectName(indexed("fraDice", index));
+        frame->setGeometry(twipsRect(frameLefts.at(at), 1560, 2500, 1095));
+        frame->setFont(verdana(8.25, Weight::Bold));
+        setPanelColours(frame, Colour::red);
+
+        auto *picture = new QLabel(frame);
+        picture->setObjectName(indexed("picDice", index));
+        picture->setGeometry(twipsRect(960, 320, 660, 660));
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        picture->setLineWidth(1);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setFocusPolicy(Qt::StrongFocus);
+        m_dice.at(at) = picture;
+    }
+
+    m_rollButton = new QPushButton(this);
+    m_rollButton->setObjectName(QStringLiteral("cmdProceed"));
+    m_rollButton->setGeometry(twipsRect(2055, 3375, 4845, 375));
+    m_rollButton->setFont(verdana(8.25, Weight::Bold));
+    m_rollButton->setPalette(QPalette());
+}
+
+void RollPanel::showFace(int die, int face)
+{
+    QLabel *picture = m_dice.at(std::size_t(die));
+    picture->setPixmap(dieFace(face));
+    picture->setAccessibleName(QStringLiteral("Die %1 for the %2: %3")
+                                   .arg(die + 1)
+                                   .arg(QLatin1String(dieRoles.at(std::size_t(die))))
+                                   .arg(face));
+}
+
+void RollPanel::setRollCaption(const QString &caption)
+{
+    m_rollButton->setText(caption);
+}
+
+}  // namespace kavo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include <array>
+
+QT_FORWARD_DECLARE_CLASS(QLabel)
+QT_FORWARD_DECLARE_CLASS(QPushButton)
+
+namespace kavo {
+
+// The roll panel of the main window (fraMain): three dice for the past,
+// the present and the future, and the one button that throws them.
+class RollPanel final : public QGroupBox
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RollPanel)
+
+public:
+    explicit RollPanel(QWidget *parent);
+
+    void showFace(int die, int face);
+    void setRollCaption(const QString &caption);
+
+    QPushButton *rollButton() const { return m_rollButton; }
+    QLabel *die(int index) const { return m_dice.at(std::size_t(index)); }
+
+private:
+    std::array<QLabel *, 3> m_dice{};
+    QPushButton *m_rollButton = nullptr;
+};
+
+}  // namespace kavo

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtGlobal>
+
+QT_FORWARD_DECLARE_CLASS(QWidget)
+
+namespace kavo {
+
+// Centres the window on its screen the first time it is shown; later
+// showings leave it where the user put it.
+void centreWhenFirstShown(QWidget *window);
+
+}  // namespace kavo

@@ -1,0 +1,80 @@
+#include "Referral.h"
+
+#include "PageCatalogue.h"
+
+#include <QUrl>
+
+namespace kavo {
+
+namespace {
+
+bool isMissing(const QString &value, const QString &prompt)
+{
+    const QString trimmed = trimSpaces(value);
+    return trimmed.isEmpty() || trimmed == prompt;
+}
+
+bool looksLikeAnAddress(const QString &address)
+{
+    return address.contains(QLatin1Char('@')) && address.contains(QLatin1Char('.'));
+}
+
+QString encoded(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+}  // namespace
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+Referral Referral::fromFields(const QString &yourName, const QString &yourEmail, const QString &yourMessage,
+                              const QString &friendName, const QString &friendEmail)
+{
+    return {trimSpaces(yourName), trimSpaces(yourEmail), trimSpaces(yourMessage), trimSpaces(friendName),
+            trimSpaces(friendEmail)};
+}
+
+std::optional<QString> firstProblem(const Referral &referral)
+{
+    const QString yours = trimSpaces(referral.yourEmail);
+    const QString friends = trimSpaces(referral.friendEmail);
+    if (yours == friends)
+        return QStringLiteral("Please Enter Distinct Email Addresses");
+    if (!looksLikeAnAddress(yours) || !looksLikeAnAddress(friends))
+        return QStringLiteral("Please Enter Proper Email Address");
+
+    if (isMissing(referral.yourName, ReferralPrompt::yourName()))
+        return QStringLiteral("Please Enter Your Name");
+    if (isMissing(referral.yourEmail, ReferralPrompt::yourEmail()))
+        return QStringLiteral("Please Enter Your Email");
+    if (isMissing(referral.yourMessage, ReferralPrompt::yourMessage()))
+        return QStringLiteral("Please Enter Your Message");
+    if (isMissing(referral.friendName, ReferralPrompt::friendName()))
+        return QStringLiteral("Please Enter Your Friend's Name");
+    if (isMissing(referral.friendEmail, ReferralPrompt::friendEmail()))
+        return QStringLiteral("Please Enter Your Friend's Email");
+    return std::nullopt;
+}
+
+QString requestAddress(const Referral &referral)
+{
+    return PageCatalogue::referAFriendPage() + QLatin1Char('?')
+        + QLatin1String("taf1=") + encoded(trimSpaces(referral.yourName))
+        + QLatin1String("&taf2=") + encoded(trimSpaces(referral.yourEmail))
+        + QLatin1String("&taf3=") + encoded(trimSpaces(referral.yourMessage))
+        + QLatin1String("&taf4=") + encoded(trimSpaces(referral.friendName))
+        + QLatin1String("&taf5=") + encoded(trimSpaces(referral.friendEmail))
+        + QLatin1String("&taf6=") + PageCatalogue::productHomePage();
+}
+
+}  // namespace kavo
