@@ -24,9 +24,9 @@ constexpr qint64 quietDays = 14;
 // The absolute value of the stored marker. A marker that is missing or
 // not a whole number is repaired as 1 rather than costing the user the
 // answer just given.
-QString repairedInstallMarker(const std::optional<QString> &stored)
+QString repairedInstallMarker(const QString &stored)
 {
-    const std::optional<qint32> number = readWholeNumber(stored.value_or(QString()));
+    const std::optional<qint32> number = readWholeNumber(stored);
     if (!number || *number == std::numeric_limits<qint32>::min())
         return QStringLiteral("1");
     return QString::number(std::abs(*number));
@@ -91,8 +91,8 @@ void UpdateReminder::run()
 
     // Both settings reach the disk before the page opens; if they do not,
     // nothing more happens and the question comes again next time.
-    if (!settings.write(install, repairedInstallMarker(settings.read(install)))
-        || !settings.write(duration, today)) {
+    const std::optional<QString> marker = settings.read(install);
+    if (!marker || !settings.write(install, repairedInstallMarker(*marker)) || !settings.write(duration, today)) {
         qCDebug(lcReminder) << "answer not stored: the download page stays closed";
         return;
     }

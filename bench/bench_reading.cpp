@@ -4,25 +4,24 @@
 //   build/bench/kavo-bench-reading -tickcounter
 //   build/bench/kavo-bench-reading -callgrind  (under valgrind)
 #include "FakePlatform.h"
-#include "Look.h"
-#include "Reading.h"
-#include "frmMain.h"
+#include "MainWindow.h"
+#include "WindowTesting.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyleFactory>
 #include <QTest>
 
+#include <array>
 #include <memory>
 
 using namespace kavo;
-using kavo::testing::ScopedFakePlatform;
+using kavo::testing::FakePlatform;
 
 namespace {
 
 // Draws that give every face in turn, so that each press changes the
-// picture and the caption like a real throw.
+// picture and the caption like a real throw: faceDraws[n] shows face n + 1.
 constexpr std::array<float, 6> faceDraws = {0.05f, 0.25f, 0.45f, 0.55f, 0.75f, 0.95f};
 
 }  // namespace
@@ -34,49 +33,58 @@ class BenchReading : public QObject
 private slots:
     void initTestCase()
     {
-        m_fake = std::make_unique<ScopedFakePlatform>();
-        m_window = std::make_unique<frmMain>(Lifecycle{[] {}});
+        m_window = std::make_unique<MainWindow>(m_fake);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        m_proceed = m_window->findChild<QPushButton *>(QStringLiteral("cmdProceed"));
-        QVERIFY(m_proceed);
+        m_rollButton = m_window->findChild<QPushButton *>(QStringLiteral("cmdProceed"));
+        QVERIFY(m_rollButton);
     }
 
-    void cleanupTestCase()
+    void cleanupTestCase() { m_window.reset(); }
+
+    // Presses of the roll button right after starting over. The reading
+    // lives inside the window and only the start-over button rewinds it,
+    // so every iteration starts over first: the cost of throw n is the
+    // row with n throws less the row with n - 1.
+    void startOverAndThrow_data()
     {
-        m_window.reset();
-        m_fake.reset();
+        QTest::addColumn<int>("throws");
+        QTest::newRow("start over only") << 0;
+        QTest::newRow("start over, throw 1") << 1;
+        QTest::newRow("start over, throws 1-2") << 2;
+        QTest::newRow("start over, throws 1-3") << 3;
     }
 
-    // One press of cmdProceed. `before` is the number of dice already
-    // thrown: 0..2 press for a throw, 3 presses for the result.
-    void pressProceed_data()
+    void startOverAndThrow()
     {
-        QTest::addColumn<int>("before");
-        QTest::newRow("throw 1") << 0;
-        QTest::newRow("throw 2") << 1;
-        QTest::newRow("throw 3") << 2;
-        QTest::newRow("result") << 3;
-    }
-
-    void pressProceed()
-    {
-        QFETCH(int, before);
-        m_window->cmdBack_Click();
+        QFETCH(int, throws);
         std::size_t draw = 0;
         QBENCHMARK {
-            intRollCount = CheckedInt16(before);
-            intRollTotal = CheckedInt16(4 * before);
-            (*m_fake)->draws.push_back(faceDraws.at(draw++ % faceDraws.size()));
-            m_window->cmdProceed_Click();
+            m_window->startOver();
+            for (int press = 0; press < throws; ++press) {
+                m_fake.draws.push_back(faceDraws.at(draw++ % faceDraws.size()));
+                m_window->proceed();
+            }
         }
-        if (before < 3) {
-            QCOMPARE(int(intRollCount), before + 1);
-        } else {
-            const auto *number = m_window->findChild<QLabel *>(QStringLiteral("lblResult(0)"));
-            QVERIFY(number);
-            QCOMPARE(number->text(), QStringLiteral("Your Zizurizedu Vezidozido Number is 3"));
+        QCOMPARE(m_window->reading().throwCount(), throws);
+    }
+
+    // One press of the roll button once the three dice are down: it shows
+    // the reading, every time.
+    void pressForTheResult()
+    {
+        m_window->startOver();
+        m_fake.draws = {faceDraws.at(3), faceDraws.at(3), faceDraws.at(3)};  // 4 + 4 + 4 = 12
+        for (int press = 0; press < 3; ++press)
+            m_window->proceed();
+        std::size_t draw = 0;
+        QBENCHMARK {
+            m_fake.draws.push_back(faceDraws.at(draw++ % faceDraws.size()));
+            m_window->proceed();
         }
+        const auto *number = m_window->findChild<QLabel *>(QStringLiteral("lblResult(0)"));
+        QVERIFY(number);
+        QCOMPARE(number->text(), QStringLiteral("Your Zizurizedu Vezidozido Number is 3"));
     }
 
     // One whole reading: three throws, the result, and the press of
@@ -92,28 +100,28 @@ private slots:
     void wholeReading()
     {
         QFETCH(bool, painted);
-        m_window->cmdBack_Click();
+        m_window->startOver();
         std::size_t draw = 0;
-        auto press = [&](auto button) {
+        auto press = [&](void (MainWindow::*button)()) {
             (m_window.get()->*button)();
             if (painted)
                 m_window->repaint();
         };
         QBENCHMARK {
             for (int throwOrResult = 0; throwOrResult < 4; ++throwOrResult) {
-                (*m_fake)->draws.push_back(faceDraws.at(draw++ % faceDraws.size()));
-                press(&frmMain::cmdProceed_Click);
+                m_fake.draws.push_back(faceDraws.at(draw++ % faceDraws.size()));
+                press(&MainWindow::proceed);
             }
-            press(&frmMain::cmdBack_Click);
+            press(&MainWindow::startOver);
         }
-        QCOMPARE(int(intRollCount), 0);
-        QCOMPARE(m_proceed->text(), QStringLiteral("Roll Dice 1 For Past"));
+        QCOMPARE(m_window->reading().throwCount(), 0);
+        QCOMPARE(m_rollButton->text(), QStringLiteral("Roll Dice 1 For Past"));
     }
 
 private:
-    std::unique_ptr<ScopedFakePlatform> m_fake;
-    std::unique_ptr<frmMain> m_window;
-    QPushButton *m_proceed = nullptr;
+    FakePlatform m_fake;
+    std::unique_ptr<MainWindow> m_window;
+    QPushButton *m_rollButton = nullptr;
 };
 
 int main(int argc, char *argv[])
@@ -122,7 +130,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    kavo::testing::useFusionStyle();
     BenchReading bench;
     return QTest::qExec(&bench, argc, argv);
 }

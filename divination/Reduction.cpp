@@ -6,11 +6,11 @@ namespace kavo {
 
 int reduceToDigit(int total)
 {
-    int digits = std::abs(total);
+    long long digits = std::llabs(static_cast<long long>(total));
     for (;;) {
         int sum = 0;
-        for (int rest = digits; rest > 0; rest /= 10)
-            sum += rest % 10;
+        for (long long rest = digits; rest > 0; rest /= 10)
+            sum += int(rest % 10);
         if (sum < 10)
             return sum;
         digits = sum;

@@ -1,17 +1,16 @@
 // Draws each window offscreen and saves it as PNG, with scripted draws so
 // the pictures are the same every time.
+#include "AboutDialog.h"
+#include "ClosingWindow.h"
 #include "FakePlatform.h"
-#include "Look.h"
-#include "frmAbout.h"
-#include "frmClosing.h"
-#include "frmMain.h"
+#include "MainWindow.h"
+#include "WindowTesting.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyleFactory>
 
 using namespace kavo;
 
@@ -28,24 +27,25 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    testing::useFusionStyle();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
 
-    testing::ScopedFakePlatform fake;
-    auto *main = new frmMain(Lifecycle{[] {}});
-    main->show();
-    save(main, folder, "main-window.png");
+    testing::FakePlatform fake;
+    MainWindow window(fake);
+    window.show();
+    save(&window, folder, "main-window.png");
 
     // Faces 6, 6 and 5: total 17, reading number 8.
-    fake->draws = {0.95f, 0.95f, 0.8f, 0.0f};
+    fake.draws = {0.95f, 0.95f, 0.8f, 0.0f};
     for (int press = 0; press < 3; ++press)
-        main->cmdProceed_Click();
-    save(main, folder, "main-window-thrown.png");
-    main->cmdProceed_Click();
-    save(main, folder, "main-window-result.png");
+        window.proceed();
+    save(&window, folder, "main-window-thrown.png");
+    window.proceed();
+    save(&window, folder, "main-window-result.png");
 
-    for (QMenu *menu : main->menuBar()->findChildren<QMenu *>()) {
+    const QList<QMenu *> menus = window.menuBar()->findChildren<QMenu *>();
+    for (QMenu *menu : menus) {
         if (menu->objectName().isEmpty())
             continue;  // the menu bar's own overflow menu
         menu->popup(QPoint());
@@ -53,12 +53,12 @@ int main(int argc, char *argv[])
         menu->hide();
     }
 
-    frmAbout about;
+    AboutDialog about(fake);
     about.show();
     save(&about, folder, "about-box.png");
 
-    fake->draws = {0.3f};
-    frmClosing closing(Lifecycle{[] {}});
+    fake.draws = {0.3f};
+    ClosingWindow closing(fake);
     closing.show();
     save(&closing, folder, "closing-screen.png");
     return 0;

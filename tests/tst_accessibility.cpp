@@ -1,13 +1,12 @@
 // What a screen reader finds in each window: every control that takes the
 // focus or carries information has a name, links are links, and each die
 // tells its face.
+#include "AboutDialog.h"
+#include "ClosingWindow.h"
 #include "FakePlatform.h"
-#include "Form.h"
 #include "LinkLabel.h"
-#include "Look.h"
-#include "frmAbout.h"
-#include "frmClosing.h"
-#include "frmMain.h"
+#include "MainWindow.h"
+#include "WindowTesting.h"
 
 #include <QAccessible>
 #include <QAbstractButton>
@@ -20,7 +19,7 @@
 #include <memory>
 
 using namespace kavo;
-using kavo::testing::ScopedFakePlatform;
+using kavo::testing::FakePlatform;
 
 namespace {
 
@@ -60,6 +59,8 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void init() { kavo::testing::failOnUnexpectedWarnings(); }
+    void cleanup() { kavo::testing::deleteLeftoverWindows(); }
 
     void everyControlIsNamed_data()
     {
@@ -72,14 +73,14 @@ private slots:
     void everyControlIsNamed()
     {
         QFETCH(QString, window);
-        ScopedFakePlatform fake;
+        FakePlatform fake;
         std::unique_ptr<QWidget> shown;
         if (window == QLatin1String("frmMain"))
-            shown.reset(new frmMain(Lifecycle{[] {}}));
+            shown = std::make_unique<MainWindow>(fake);
         else if (window == QLatin1String("frmAbout"))
-            shown.reset(new frmAbout);
+            shown = std::make_unique<AboutDialog>(fake);
         else
-            shown.reset(new frmClosing(Lifecycle{[] {}}));
+            shown = std::make_unique<ClosingWindow>(fake);
         shown->show();
 
         const QStringList unnamed = unnamedControls(shown.get());
@@ -92,8 +93,8 @@ private slots:
 
     void buttonsAndDiceAnnounceWhatTheyShow()
     {
-        ScopedFakePlatform fake;
-        frmMain window(Lifecycle{[] {}});
+        FakePlatform fake;
+        MainWindow window(fake);
         window.show();
         auto *proceed = window.findChild<QAbstractButton *>(QStringLiteral("cmdProceed"));
         QCOMPARE(accessibleName(proceed), QStringLiteral("Roll Dice 1 For Past"));
@@ -101,9 +102,9 @@ private slots:
         QCOMPARE(accessibleName(window.findChild<QWidget *>(QStringLiteral("picDice(0)"))),
                  QStringLiteral("Die 1 for the past: 1"));
 
-        fake->draws = {0.5f, 0.95f};  // faces 4 and 6
-        window.cmdProceed_Click();
-        window.cmdProceed_Click();
+        fake.draws = {0.5f, 0.95f};  // faces 4 and 6
+        window.proceed();
+        window.proceed();
         QCOMPARE(accessibleName(window.findChild<QWidget *>(QStringLiteral("picDice(0)"))),
                  QStringLiteral("Die 1 for the past: 4"));
         QCOMPARE(accessibleName(window.findChild<QWidget *>(QStringLiteral("picDice(1)"))),
@@ -116,15 +117,15 @@ private slots:
 
     void linkPressActionOpensThePage()
     {
-        ScopedFakePlatform fake;
-        frmAbout about;
+        FakePlatform fake;
+        AboutDialog about(fake);
         auto *home = about.findChild<LinkLabel *>(QStringLiteral("lblHomePage"));
         QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(home)->actionInterface();
         QVERIFY(action);
         action->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(fake->openedAddresses.size(), 1);
+        QCOMPARE(fake.openedAddresses.size(), 1);
     }
 };
 
-QTEST_MAIN(TestAccessibility)
+KAVO_WINDOW_TEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

@@ -1,16 +1,16 @@
 // The closing screen: its prompted fields, the refer-a-friend request, the
 // promotional paragraph, its links and the ways out, driven offscreen.
 #include "AddressReceiver.h"
+#include "ClosingWindow.h"
 #include "FakePlatform.h"
-#include "WindowUnderTest.h"
-#include "Form.h"
+#include "HostileTexts.h"
 #include "LinkLabel.h"
-#include "Look.h"
 #include "PageCatalogue.h"
 #include "PromptedField.h"
+#include "QtPlatform.h"
+#include "Referral.h"
 #include "Resources.h"
-#include "frmClosing.h"
-#include "modTellAFriend.h"
+#include "WindowTesting.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
@@ -26,8 +27,7 @@
 
 using namespace kavo;
 using kavo::testing::AddressReceiver;
-using kavo::testing::ScopedFakePlatform;
-using kavo::testing::WindowUnderTest;
+using kavo::testing::FakePlatform;
 using kavo::testing::control;
 
 namespace {
@@ -99,13 +99,31 @@ QList<std::pair<QString, QString>> decodedRequest(const QString &address)
     return pairs;
 }
 
-// The closing screen with a lifecycle that only counts shutdown requests.
-class ClosingScreen : public WindowUnderTest<frmClosing>
+// The closing screen on its own, counting the requests to end the run that
+// the Application would act on. The window may delete itself on closing.
+class ClosingScreen
 {
 public:
-    QWidget *field(const QString &name) const { return control(form, name); }
-    QPushButton *button(const char *name) const { return control<QPushButton>(form, QLatin1String(name)); }
-    QString focused() const { return form->focusWidget() ? form->focusWidget()->objectName() : QString(); }
+    explicit ClosingScreen(Platform &platform)
+        : window(new ClosingWindow(platform))
+        , shutdowns(window.data(), &ClosingWindow::shutdownRequested)
+    {
+    }
+    ~ClosingScreen() { delete window; }
+    Q_DISABLE_COPY_MOVE(ClosingScreen)
+
+    bool showActive()
+    {
+        window->show();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+    QWidget *field(const QString &name) const { return control(window, name); }
+    QPushButton *button(const char *name) const { return control<QPushButton>(window, QLatin1String(name)); }
+    QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
+
+    QPointer<ClosingWindow> window;
+    QSignalSpy shutdowns;
 };
 
 const QStringList fieldNames = {QStringLiteral("txtName"), QStringLiteral("txtEmail"),
@@ -119,7 +137,7 @@ class ClosingScreenTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
 
     void promptRules_data();
@@ -152,17 +170,14 @@ private slots:
     void windowShapeAndHiddenMessageField();
 };
 
-void ClosingScreenTest::initTestCase()
+void ClosingScreenTest::init()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    kavo::testing::failOnUnexpectedWarnings();
 }
 
 void ClosingScreenTest::cleanup()
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QList<Form *> open = Form::openForms();
-    for (Form *form : open)
-        delete form;
+    kavo::testing::deleteLeftoverWindows();
 }
 
 void ClosingScreenTest::promptRules_data()
@@ -205,9 +220,9 @@ void ClosingScreenTest::promptRules()
 
     // The same through focus moving between the fields of the window, from
     // the keyboard and, for the fields one can see, with the mouse.
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     QWidget *edit = s.field(field);
     QWidget *other = s.field(field == QLatin1String("txtName") ? QStringLiteral("txtEmail") : QStringLiteral("txtName"));
     const bool seen = field != QLatin1String("txtMessage");
@@ -233,14 +248,14 @@ void ClosingScreenTest::promptRules()
         }
         QCOMPARE(textOf(edit), after);
     }
-    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(fake.messages.isEmpty());
 }
 
 void ClosingScreenTest::tabbingRoundTheWindowKeepsThePrompts()
 {
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     QCOMPARE(s.focused(), QStringLiteral("cmdClose"));
 
     const QStringList order = {QStringLiteral("Check1"),        QStringLiteral("Picture1"),
@@ -249,25 +264,25 @@ void ClosingScreenTest::tabbingRoundTheWindowKeepsThePrompts()
                                QStringLiteral("txtFriendName"), QStringLiteral("txtMessage"),
                                QStringLiteral("cmdClose")};
     for (const QString &next : order) {
-        QTest::keyClick(s.form->focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(s.window->focusWidget(), Qt::Key_Tab);
         QCOMPARE(s.focused(), next);
         // A one-line field is empty while it has the focus.
-        if (qobject_cast<QLineEdit *>(s.form->focusWidget()))
-            QCOMPARE(textOf(s.form->focusWidget()), QString());
+        if (qobject_cast<QLineEdit *>(s.window->focusWidget()))
+            QCOMPARE(textOf(s.window->focusWidget()), QString());
     }
     for (const QString &name : fieldNames) {
         const QString shown = name == QLatin1String("txtMessage") ? QStringLiteral("Your Message\r\n")
                                                                   : promptOf(name);
         QCOMPARE(textOf(s.field(name)), shown);
     }
-    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(fake.messages.isEmpty());
 }
 
 void ClosingScreenTest::focusLeavingWithTheWindowKeepsTheText()
 {
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     QWidget *name = s.field(QStringLiteral("txtName"));
     name->setFocus(Qt::TabFocusReason);
     setTextOf(name, QStringLiteral("   "));
@@ -283,8 +298,8 @@ void ClosingScreenTest::focusLeavingWithTheWindowKeepsTheText()
 
     // Coming back to the window does not count as entering the field.
     setTextOf(name, QStringLiteral("Your Name"));
-    s.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(s.form));
+    s.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.window));
     QVERIFY(name->hasFocus());
     QCOMPARE(textOf(name), QStringLiteral("Your Name"));
 }
@@ -305,9 +320,9 @@ void ClosingScreenTest::spaceRule()
     QFETCH(QString, field);
     QFETCH(bool, refused);
 
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     QWidget *edit = s.field(field);
     typeInto(edit, QStringLiteral("a"));
     QTest::keyClick(edit, Qt::Key_Space);
@@ -315,15 +330,16 @@ void ClosingScreenTest::spaceRule()
 
     if (refused) {
         QCOMPARE(textOf(edit), QStringLiteral("ab"));
-        QCOMPARE(fake->messages.size(), 1);
-        const auto &message = fake->messages.at(0);
+        QCOMPARE(fake.messages.size(), 1);
+        const auto &message = fake.messages.at(0);
         QCOMPARE(message.text, QStringLiteral("Email Address Cannot Contain Space"));
         QCOMPARE(message.icon, MessageIcon::Critical);
         QCOMPARE(message.buttons, MessageButtons::Ok);
         QCOMPARE(message.title, title);
+        QCOMPARE(message.owner, s.window.data());
     } else {
         QCOMPARE(textOf(edit), QStringLiteral("a b"));
-        QVERIFY(fake->messages.isEmpty());
+        QVERIFY(fake.messages.isEmpty());
     }
     QCOMPARE(s.focused(), field);
 }
@@ -388,9 +404,9 @@ void ClosingScreenTest::submit()
     QFETCH(QString, problem);
     QFETCH(QStringList, sent);
 
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     const QStringList values = {name, email, message, friendName, friendEmail};
     for (qsizetype i = 0; i < fieldNames.size(); ++i)
         if (!values.at(i).isNull())
@@ -402,60 +418,73 @@ void ClosingScreenTest::submit()
     QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
 
     if (!problem.isEmpty()) {
-        QCOMPARE(fake->messages.size(), 1);
-        QCOMPARE(fake->messages.at(0).text, problem);
-        QCOMPARE(fake->messages.at(0).icon, MessageIcon::Critical);
-        QCOMPARE(fake->messages.at(0).buttons, MessageButtons::Ok);
-        QCOMPARE(fake->messages.at(0).title, title);
-        QVERIFY(fake->openedAddresses.isEmpty());
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages.at(0).text, problem);
+        QCOMPARE(fake.messages.at(0).icon, MessageIcon::Critical);
+        QCOMPARE(fake.messages.at(0).buttons, MessageButtons::Ok);
+        QCOMPARE(fake.messages.at(0).title, title);
+        QCOMPARE(fake.messages.at(0).owner, s.window.data());
+        QVERIFY(fake.openedAddresses.isEmpty());
     } else {
-        QVERIFY(fake->messages.isEmpty());
-        QCOMPARE(fake->openedAddresses.size(), 1);
-        const QString address = fake->openedAddresses.at(0);
-        QVERIFY(address.startsWith(catalogue::referAFriendPage() + QLatin1Char('?')));
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(fake.openedAddresses.size(), 1);
+        const QString address = fake.openedAddresses.at(0);
+        QVERIFY(address.startsWith(PageCatalogue::referAFriendPage() + QLatin1Char('?')));
         const auto pairs = decodedRequest(address);
         QCOMPARE(pairs.size(), 6);
         for (qsizetype i = 0; i < 5; ++i) {
             QCOMPARE(pairs.at(i).first, QStringLiteral("taf%1").arg(i + 1));
             QCOMPARE(pairs.at(i).second, sent.at(i));
         }
-        QCOMPARE(pairs.at(5), std::make_pair(QStringLiteral("taf6"), catalogue::productHomePage()));
+        QCOMPARE(pairs.at(5), std::make_pair(QStringLiteral("taf6"), PageCatalogue::productHomePage()));
+        const Referral read = s.window->lastReferral();
+        QCOMPARE((QStringList{read.yourName, read.yourEmail, read.yourMessage, read.friendName, read.friendEmail}),
+                 sent);
     }
     // Whatever the outcome, the screen stays as it was.
-    QVERIFY(s.form->isVisible());
-    QCOMPARE(Form::find(QStringLiteral("frmClosing")), s.form.data());
+    QVERIFY(s.window->isVisible());
+    QVERIFY(QApplication::topLevelWidgets().contains(s.window.data()));
     QStringList shownAfter;
     for (const QString &field : fieldNames)
         shownAfter.append(textOf(s.field(field)));
     QCOMPARE(shownAfter, shownBefore);
-    QCOMPARE(s.shutdowns, 0);
+    QCOMPARE(s.shutdowns.size(), 0);
 }
 
 void ClosingScreenTest::acceptedRequestOpensOncePerPress()
 {
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     setTextOf(s.field(QStringLiteral("txtName")), QStringLiteral("Ann"));
     setTextOf(s.field(QStringLiteral("txtEmail")), QStringLiteral("ann@mail.example"));
     setTextOf(s.field(QStringLiteral("txtFriendEmail")), QStringLiteral("bob@mail.example"));
     setTextOf(s.field(QStringLiteral("txtFriendName")), QStringLiteral("Bob"));
     QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
     QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
-    QCOMPARE(fake->openedAddresses.size(), 2);
-    QCOMPARE(fake->openedAddresses.at(1), fake->openedAddresses.at(0));
-    QCOMPARE(modTellAFriend::TellAFriendURL, fake->openedAddresses.at(0));
-    QVERIFY(fake->messages.isEmpty());
+    QCOMPARE(fake.openedAddresses.size(), 2);
+    QCOMPARE(fake.openedAddresses.at(1), fake.openedAddresses.at(0));
+    const Referral sent{QStringLiteral("Ann"), QStringLiteral("ann@mail.example"), QStringLiteral("Your Message\r\n"),
+                        QStringLiteral("Bob"), QStringLiteral("bob@mail.example")};
+    QCOMPARE(s.window->lastReferral(), sent);
+    QCOMPARE(fake.openedAddresses.at(0), requestAddress(sent));
+    QVERIFY(fake.messages.isEmpty());
 }
 
 void ClosingScreenTest::refusedRequestStillStoresTheTrimmedValues()
 {
-    using namespace modTellAFriend;
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
-    YourName = YourEmail = YourMessage = FriendName = FriendEmail = QStringLiteral("stale");
-    TellAFriendURL = QStringLiteral("http://stale.example/");
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
+    // A request that went out first, so that what the refused press read
+    // has something to replace.
+    setTextOf(s.field(QStringLiteral("txtName")), QStringLiteral("stale"));
+    setTextOf(s.field(QStringLiteral("txtEmail")), QStringLiteral("stale@mail.example"));
+    setTextOf(s.field(QStringLiteral("txtFriendEmail")), QStringLiteral("stale@other.example"));
+    setTextOf(s.field(QStringLiteral("txtFriendName")), QStringLiteral("stale"));
+    QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
+    QCOMPARE(fake.openedAddresses.size(), 1);
+
     setTextOf(s.field(QStringLiteral("txtName")), QStringLiteral("  Ann Lee  "));
     setTextOf(s.field(QStringLiteral("txtEmail")), QStringLiteral(" same@mail.example"));
     setTextOf(s.field(QStringLiteral("txtFriendEmail")), QStringLiteral("same@mail.example "));
@@ -463,14 +492,17 @@ void ClosingScreenTest::refusedRequestStillStoresTheTrimmedValues()
     setTextOf(s.field(QStringLiteral("txtMessage")), QStringLiteral("  Hi\r\nthere  "));
 
     QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
-    QCOMPARE(fake->messages.size(), 1);
-    QCOMPARE(fake->messages.at(0).text, QStringLiteral("Please Enter Distinct Email Addresses"));
-    QCOMPARE(YourName, QStringLiteral("Ann Lee"));
-    QCOMPARE(YourEmail, QStringLiteral("same@mail.example"));
-    QCOMPARE(FriendEmail, QStringLiteral("same@mail.example"));
-    QCOMPARE(FriendName, QStringLiteral("Bob"));
-    QCOMPARE(YourMessage, QStringLiteral("Hi\r\nthere"));
-    QCOMPARE(TellAFriendURL, QStringLiteral("http://stale.example/"));
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages.at(0).text, QStringLiteral("Please Enter Distinct Email Addresses"));
+    QCOMPARE(fake.messages.at(0).owner, s.window.data());
+    const Referral read = s.window->lastReferral();
+    QCOMPARE(read.yourName, QStringLiteral("Ann Lee"));
+    QCOMPARE(read.yourEmail, QStringLiteral("same@mail.example"));
+    QCOMPARE(read.friendEmail, QStringLiteral("same@mail.example"));
+    QCOMPARE(read.friendName, QStringLiteral("Bob"));
+    QCOMPARE(read.yourMessage, QStringLiteral("Hi\r\nthere"));
+    // The refused attempt opens nothing.
+    QCOMPARE(fake.openedAddresses.size(), 1);
 }
 
 void ClosingScreenTest::fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck_data()
@@ -483,9 +515,9 @@ void ClosingScreenTest::fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck_da
 void ClosingScreenTest::fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck()
 {
     QFETCH(bool, byAccessKey);
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     setTextOf(s.field(QStringLiteral("txtEmail")), QStringLiteral("ann@mail.example"));
     setTextOf(s.field(QStringLiteral("txtFriendEmail")), QStringLiteral("bob@mail.example"));
     setTextOf(s.field(QStringLiteral("txtFriendName")), QStringLiteral("Bob"));
@@ -495,15 +527,16 @@ void ClosingScreenTest::fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck()
 
     if (byAccessKey) {
         QTest::keyClick(name, Qt::Key_N, Qt::AltModifier);
-        QTRY_COMPARE(fake->messages.size(), 1);  // the access key animates the press
+        QTRY_COMPARE(fake.messages.size(), 1);  // the access key animates the press
     } else {
         QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
     }
     QCOMPARE(s.focused(), QStringLiteral("cmdSubmit"));
     QCOMPARE(textOf(name), QStringLiteral("Your Name"));
-    QCOMPARE(fake->messages.size(), 1);
-    QCOMPARE(fake->messages.at(0).text, QStringLiteral("Please Enter Your Name"));
-    QVERIFY(fake->openedAddresses.isEmpty());
+    QCOMPARE(fake.messages.size(), 1);
+    QCOMPARE(fake.messages.at(0).text, QStringLiteral("Please Enter Your Name"));
+    QCOMPARE(fake.messages.at(0).owner, s.window.data());
+    QVERIFY(fake.openedAddresses.isEmpty());
 }
 
 void ClosingScreenTest::hostileValuesTravelIntact_data()
@@ -523,6 +556,17 @@ void ClosingScreenTest::hostileValuesTravelIntact_data()
         << "a?b=c" << "ann@mail.example?x=1" << "bob@mail.example" << "=Bob" << "why? =";
     QTest::newRow("non-Latin letters") << "Жанна" << "жанна@почта.example" << "bob@mail.example"
                                        << "日本 太郎" << "Grüße, Zoë ✓";
+
+    // Each text of the shared table in every field, the addresses built
+    // around it; an address field takes no space, and the message field
+    // keeps its line breaks as CR LF.
+    for (const auto &[what, text] : kavo::testing::hostileTexts()) {
+        const QString inAddress = QString(text).remove(QLatin1Char(' '));
+        QString inMessage = text;
+        inMessage.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+        QTest::addRow("every field: %s", what) << text << inAddress + QLatin1String("@mail.example")
+                                               << QLatin1String("bob@mail.example") + inAddress << text << inMessage;
+    }
 }
 
 void ClosingScreenTest::hostileValuesTravelIntact()
@@ -533,9 +577,9 @@ void ClosingScreenTest::hostileValuesTravelIntact()
     QFETCH(QString, friendName);
     QFETCH(QString, message);
 
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     typeInto(s.field(QStringLiteral("txtName")), name);
     typeInto(s.field(QStringLiteral("txtEmail")), email);
     typeInto(s.field(QStringLiteral("txtFriendEmail")), friendEmail);
@@ -544,19 +588,22 @@ void ClosingScreenTest::hostileValuesTravelIntact()
     QCOMPARE(textOf(s.field(QStringLiteral("txtMessage"))), message);
 
     QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
-    QVERIFY2(fake->messages.isEmpty(), qPrintable(fake->messages.value(0).text));
-    QCOMPARE(fake->openedAddresses.size(), 1);
-    const QString address = fake->openedAddresses.at(0);
+    QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
+    QCOMPARE(fake.openedAddresses.size(), 1);
+    const QString address = fake.openedAddresses.at(0);
     QVERIFY(!address.contains(QLatin1Char('#')));
     QVERIFY(!QUrl(address).hasFragment());
 
     const auto pairs = decodedRequest(address);
+    // Only the spaces around a value are left behind.
     const QList<std::pair<QString, QString>> expected = {
-        {QStringLiteral("taf1"), name},       {QStringLiteral("taf2"), email},
-        {QStringLiteral("taf3"), message},    {QStringLiteral("taf4"), friendName},
-        {QStringLiteral("taf5"), friendEmail}, {QStringLiteral("taf6"), catalogue::productHomePage()},
+        {QStringLiteral("taf1"), trimSpaces(name)},       {QStringLiteral("taf2"), email},
+        {QStringLiteral("taf3"), trimSpaces(message)},    {QStringLiteral("taf4"), trimSpaces(friendName)},
+        {QStringLiteral("taf5"), friendEmail}, {QStringLiteral("taf6"), PageCatalogue::productHomePage()},
     };
     QCOMPARE(pairs, expected);
+    const Referral read{trimSpaces(name), email, trimSpaces(message), trimSpaces(friendName), friendEmail};
+    QCOMPARE(s.window->lastReferral(), read);
 }
 
 void ClosingScreenTest::requestReachesTheRealDesktopSeamIntact()
@@ -578,8 +625,9 @@ void ClosingScreenTest::requestReachesTheRealDesktopSeamIntact()
     });
     guard.start(50);
 
-    ClosingScreen s;
-    s.showActive();
+    QtPlatform platform;
+    ClosingScreen s(platform);
+    QVERIFY(s.showActive());
     const QStringList values = {QStringLiteral("a&taf6=x#y"), QStringLiteral("x#y+1@mail.example"),
                                 QStringLiteral("1+1 = %41\r\nЖанна"), QStringLiteral("日本 太郎"),
                                 QStringLiteral("bob%41@mail.example")};
@@ -595,7 +643,7 @@ void ClosingScreenTest::requestReachesTheRealDesktopSeamIntact()
     const QList<std::pair<QString, QString>> expected = {
         {QStringLiteral("taf1"), values.at(0)}, {QStringLiteral("taf2"), values.at(1)},
         {QStringLiteral("taf3"), values.at(2)}, {QStringLiteral("taf4"), values.at(3)},
-        {QStringLiteral("taf5"), values.at(4)}, {QStringLiteral("taf6"), catalogue::productHomePage()},
+        {QStringLiteral("taf5"), values.at(4)}, {QStringLiteral("taf6"), PageCatalogue::productHomePage()},
     };
     QCOMPARE(pairs, expected);
 }
@@ -617,34 +665,34 @@ void ClosingScreenTest::paragraphForTheDraw()
     QFETCH(float, draw);
     QFETCH(int, paragraph);
 
-    ScopedFakePlatform fake;
-    fake->draws = {draw};
-    ClosingScreen s;
+    FakePlatform fake;
+    fake.draws = {draw};
+    ClosingScreen s(fake);
     const QString expected = textResourceLines(QStringLiteral("closing-paragraphs.txt")).value(paragraph);
     QVERIFY(!expected.isEmpty());
-    QCOMPARE(frmClosing::promotionalParagraph(paragraph), expected);
-    QCOMPARE(control<QLabel>(s.form, QStringLiteral("Label2"))->text(), expected);
-    QCOMPARE(fake->randomizeCalls, 1);
-    QCOMPARE(fake->drawsTaken, 1);
-    QCOMPARE(fake->topmost, QList<QWidget *>{s.form.data()});
+    QCOMPARE(ClosingWindow::promotionalParagraph(paragraph), expected);
+    QCOMPARE(control<QLabel>(s.window, QStringLiteral("Label2"))->text(), expected);
+    QCOMPARE(fake.randomizeCalls, 1);
+    QCOMPARE(fake.drawsTaken, 1);
+    QCOMPARE(fake.topmost, QList<QWidget *>{s.window.data()});
 }
 
 void ClosingScreenTest::paragraphsComeUpEquallyOften()
 {
-    ScopedFakePlatform fake;
+    FakePlatform fake;
     const QStringList paragraphs = textResourceLines(QStringLiteral("closing-paragraphs.txt"));
     QList<int> lengths;
     for (int number = 0; number < 4; ++number)
-        lengths.append(int(frmClosing::promotionalParagraph(number).size()));
+        lengths.append(int(ClosingWindow::promotionalParagraph(number).size()));
     QCOMPARE(lengths, (QList<int>{227, 211, 160, 196}));
 
     // Draws spread evenly over [0, 1): each paragraph gets a quarter.
     const int windows = 40;
     QList<int> shown(4, 0);
     for (int i = 0; i < windows; ++i) {
-        fake->draws = {float((i + 0.5) / windows)};
-        ClosingScreen s;
-        const qsizetype number = paragraphs.indexOf(control<QLabel>(s.form, QStringLiteral("Label2"))->text());
+        fake.draws = {float((i + 0.5) / windows)};
+        ClosingScreen s(fake);
+        const qsizetype number = paragraphs.indexOf(control<QLabel>(s.window, QStringLiteral("Label2"))->text());
         QVERIFY(number >= 0 && number < 4);
         ++shown[number];
     }
@@ -653,27 +701,27 @@ void ClosingScreenTest::paragraphsComeUpEquallyOften()
 
 void ClosingScreenTest::forumButtonOpensEveryClickAndSpringsBack()
 {
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     QPushButton *forum = s.button("Check1");
     QTest::mouseClick(forum, Qt::LeftButton);
     QVERIFY(!forum->isChecked());
     QTest::mouseClick(forum, Qt::LeftButton);
     QVERIFY(!forum->isChecked());
-    QCOMPARE(fake->openedAddresses, QStringList(2, catalogue::forumHomePage()));
+    QCOMPARE(fake.openedAddresses, QStringList(2, PageCatalogue::address(Page::ForumHome)));
     QCOMPARE(forum->cursor().shape(), Qt::BitmapCursor);
-    QCOMPARE(s.shutdowns, 0);
+    QCOMPARE(s.shutdowns.size(), 0);
 }
 
 void ClosingScreenTest::softwareLibraryLink()
 {
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
-    QTest::mouseClick(control<LinkLabel>(s.form, QStringLiteral("lblGoToHome")), Qt::LeftButton);
-    QCOMPARE(fake->openedAddresses, QStringList{catalogue::softwareLibraryPage()});
-    QVERIFY(s.form->isVisible());
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
+    QTest::mouseClick(control<LinkLabel>(s.window, QStringLiteral("lblGoToHome")), Qt::LeftButton);
+    QCOMPARE(fake.openedAddresses, QStringList{PageCatalogue::address(Page::SoftwareLibrary)});
+    QVERIFY(s.window->isVisible());
 }
 
 void ClosingScreenTest::leavingEndsTheApplicationOnce_data()
@@ -686,18 +734,20 @@ void ClosingScreenTest::leavingEndsTheApplicationOnce_data()
 void ClosingScreenTest::leavingEndsTheApplicationOnce()
 {
     QFETCH(bool, byExitButton);
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     if (byExitButton) {
         QTest::mouseClick(s.button("cmdClose"), Qt::LeftButton);
     } else {
-        s.form->close();
-        s.form->close();  // asked twice, unloaded once
+        s.window->close();
+        s.window->close();  // asked twice, closed once
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(s.window.isNull());
     }
-    QCOMPARE(s.shutdowns, 1);
-    QVERIFY(fake->openedAddresses.isEmpty());
-    QVERIFY(fake->messages.isEmpty());
+    QCOMPARE(s.shutdowns.size(), 1);
+    QVERIFY(fake.openedAddresses.isEmpty());
+    QVERIFY(fake.messages.isEmpty());
 }
 
 void ClosingScreenTest::altKeysPressTheButtons_data()
@@ -715,48 +765,48 @@ void ClosingScreenTest::altKeysPressTheButtons()
     QFETCH(QString, button);
     QFETCH(QString, caption);
 
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
-    auto *target = control<QPushButton>(s.form, button);
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
+    auto *target = control<QPushButton>(s.window, button);
     QCOMPARE(target->text(), caption);
     QSignalSpy pressed(target, &QPushButton::clicked);
-    QTest::keyClick(s.form, Qt::Key(key), Qt::AltModifier);
+    QTest::keyClick(s.window, Qt::Key(key), Qt::AltModifier);
     // The button shows itself pressed for a moment, then clicks.
     QTRY_COMPARE(pressed.size(), 1);
     if (button == QLatin1String("cmdClose")) {
-        QCOMPARE(s.shutdowns, 1);
+        QCOMPARE(s.shutdowns.size(), 1);
     } else {
-        QCOMPARE(fake->messages.size(), 1);
-        QCOMPARE(fake->messages.at(0).text, QStringLiteral("Please Enter Proper Email Address"));
-        QCOMPARE(s.shutdowns, 0);
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages.at(0).text, QStringLiteral("Please Enter Proper Email Address"));
+        QCOMPARE(s.shutdowns.size(), 0);
     }
 }
 
 void ClosingScreenTest::windowShapeAndHiddenMessageField()
 {
-    ScopedFakePlatform fake;
-    ClosingScreen s;
-    s.showActive();
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
     QCOMPARE(s.focused(), QStringLiteral("cmdClose"));
-    QCOMPARE(s.form->size(), QSize(741, 315));
-    QCOMPARE(s.form->minimumSize(), QSize(741, 315));
-    QCOMPARE(s.form->maximumSize(), QSize(741, 315));
-    QVERIFY(!(s.form->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!(s.form->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(s.form->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(s.form->windowTitle(), QStringLiteral("Kavo Zizurizedu Vezidozido v1.0"));
+    QCOMPARE(s.window->size(), QSize(741, 315));
+    QCOMPARE(s.window->minimumSize(), QSize(741, 315));
+    QCOMPARE(s.window->maximumSize(), QSize(741, 315));
+    QVERIFY(!(s.window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(s.window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(s.window->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(s.window->windowTitle(), QStringLiteral("Kavo Zizurizedu Vezidozido v1.0"));
 
     // The message field lies below its frame: never seen, still reached.
-    auto *frame = control<QGroupBox>(s.form, QStringLiteral("Frame2"));
+    auto *frame = control<QGroupBox>(s.window, QStringLiteral("Frame2"));
     QWidget *message = s.field(QStringLiteral("txtMessage"));
     QCOMPARE(message->parentWidget(), frame);
     QVERIFY(message->geometry().top() >= frame->height());
     QVERIFY(!frame->rect().intersects(message->geometry()));
     QVERIFY(message->isEnabled());
-    QVERIFY(message->isVisibleTo(s.form));
+    QVERIFY(message->isVisibleTo(s.window));
     QVERIFY((message->focusPolicy() & Qt::TabFocus) == Qt::TabFocus);
 }
 
-QTEST_MAIN(ClosingScreenTest)
+KAVO_WINDOW_TEST_MAIN(ClosingScreenTest)
 #include "tst_closing.moc"

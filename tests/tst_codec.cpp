@@ -3,14 +3,13 @@
 // would leave 0..255 is dropped, and a character Windows-1252 lacks
 // counts as "?".
 
-#include "modRTB.h"
+#include "SettingsCodec.h"
 
 #include <QTest>
 
 #include <array>
 
-using kavo::modRTB::DecodeSettingText;
-using kavo::modRTB::EncodeSettingText;
+namespace codec = kavo::SettingsCodec;
 
 namespace {
 
@@ -52,6 +51,7 @@ private slots:
     void everyKeptCodeRoundTrips();
     void highBlockFollowsWindows1252();
     void longTextIsKeptWhole();
+    void codesFollowWindows1252();
 };
 
 void CodecTest::encode_data()
@@ -81,9 +81,9 @@ void CodecTest::encode()
     QFETCH(QString, encoded);
     QFETCH(bool, decodesBack);
 
-    QCOMPARE(EncodeSettingText(plain), encoded);
+    QCOMPARE(codec::encode(plain), encoded);
     if (decodesBack)
-        QCOMPARE(DecodeSettingText(encoded), plain);
+        QCOMPARE(codec::decode(encoded), plain);
 }
 
 void CodecTest::decode_data()
@@ -103,7 +103,7 @@ void CodecTest::decode()
 {
     QFETCH(QString, encoded);
     QFETCH(QString, plain);
-    QCOMPARE(DecodeSettingText(encoded), plain);
+    QCOMPARE(codec::decode(encoded), plain);
 }
 
 void CodecTest::everyKeptCodeRoundTrips()
@@ -113,15 +113,15 @@ void CodecTest::everyKeptCodeRoundTrips()
     QString all;
     for (int code = 0; code + shift <= 255; ++code) {
         const QString plain(cp1252(code));
-        const QString encoded = EncodeSettingText(plain);
+        const QString encoded = codec::encode(plain);
         QCOMPARE(encoded, QString(cp1252(code + shift)));
-        QCOMPARE(DecodeSettingText(encoded), plain);
+        QCOMPARE(codec::decode(encoded), plain);
         all.append(plain);
     }
     QCOMPARE(all.size(), qsizetype(171));
-    const QString encoded = EncodeSettingText(all);
+    const QString encoded = codec::encode(all);
     QCOMPARE(encoded.size(), all.size());
-    QCOMPARE(DecodeSettingText(encoded), all);
+    QCOMPARE(codec::decode(encoded), all);
 }
 
 void CodecTest::highBlockFollowsWindows1252()
@@ -133,10 +133,10 @@ void CodecTest::highBlockFollowsWindows1252()
         const QString blockChar(cp1252(code));
         const QString below(QChar(char16_t(code - shift)));
         const QString above(QChar(char16_t(code + shift)));
-        QCOMPARE(EncodeSettingText(below), blockChar);
-        QCOMPARE(DecodeSettingText(blockChar), below);
-        QCOMPARE(EncodeSettingText(blockChar), above);
-        QCOMPARE(DecodeSettingText(above), blockChar);
+        QCOMPARE(codec::encode(below), blockChar);
+        QCOMPARE(codec::decode(blockChar), below);
+        QCOMPARE(codec::encode(blockChar), above);
+        QCOMPARE(codec::decode(above), blockChar);
     }
 }
 
@@ -147,9 +147,22 @@ void CodecTest::longTextIsKeptWhole()
     plain.reserve(40000);
     for (int i = 0; i < 40000; ++i)
         plain.append(QChar(char16_t(u' ' + i % 95)));
-    const QString encoded = EncodeSettingText(plain);
+    const QString encoded = codec::encode(plain);
     QCOMPARE(encoded.size(), qsizetype(40000));
-    QCOMPARE(DecodeSettingText(encoded), plain);
+    QCOMPARE(codec::decode(encoded), plain);
+}
+
+void CodecTest::codesFollowWindows1252()
+{
+    for (int code = 0; code <= 255; ++code) {
+        QCOMPARE(codec::windows1252Char(code), cp1252(code));
+        QCOMPARE(codec::windows1252Code(cp1252(code)), code);
+    }
+    // Characters outside the code page count as "?".
+    QCOMPARE(codec::windows1252Code(QChar(u'\u4e2d')), 63);
+    QCOMPARE(codec::windows1252Code(QChar(char16_t(0xD800))), 63);
+    // U+0080 has no code: Windows-1252 gives its code to the euro sign.
+    QCOMPARE(codec::windows1252Code(QChar(char16_t(0x0080))), 63);
 }
 
 QTEST_GUILESS_MAIN(CodecTest)

@@ -1,15 +1,14 @@
-// The die, the random draws behind it, the app's rounding and 16-bit
-// arithmetic, and the reduction of three faces to a reading number.
+// The die, the random draws behind it, the app's rounding, and the
+// reduction of three faces to a reading number.
 //
 // The die is deliberately uneven: a draw r in [0, 1) gives the face
 // round-half-to-even(5r + 1), so faces 1 and 6 are half as likely as the
 // other four.
 
-#include "CheckedInt16.h"
-#include "FakePlatform.h"
+#include "Die.h"
 #include "RandomGenerator.h"
 #include "Reading.h"
-#include "Rounding.h"
+#include "Reduction.h"
 
 #include <QTest>
 
@@ -17,9 +16,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
-
-using kavo::CheckedInt16;
-using kavo::RuntimeError;
+#include <variant>
 
 namespace {
 
@@ -102,22 +99,17 @@ class DieTest : public QObject
 private slots:
     void faceForDraw_data();
     void faceForDraw();
-    void rollTakesExactlyOneDraw();
+    void eachThrowShowsTheFaceOfItsOwnDraw();
 
     void drawsStayBelowOne();
 
     void roundHalfToEven_data();
     void roundHalfToEven();
-    void toInt16_data();
-    void toInt16();
-    void checkedAddition_data();
-    void checkedAddition();
 
     void reduceTotal_data();
     void reduceTotal();
     void reduceWorkedExamples_data();
     void reduceWorkedExamples();
-    void reduceBigTotalReplacesIt();
 
     void handWorkedReadingOddsMatchTheDie();
     void facesFollowTheUnevenDie();
@@ -160,21 +152,24 @@ void DieTest::faceForDraw()
     const double exact = 5.0 * double(r) + 1.0;
     QVERIFY2(std::abs(exact - face) <= 0.5, qPrintable(QString::number(exact, 'g', 17)));
 
-    QCOMPARE(int(kavo::faceForDraw(r)), face);
+    QCOMPARE(kavo::faceForDraw(r), face);
 }
 
-void DieTest::rollTakesExactlyOneDraw()
+void DieTest::eachThrowShowsTheFaceOfItsOwnDraw()
 {
-    kavo::testing::ScopedFakePlatform fake;
-    fake->draws = {0.5f, 0.0f, below(1.0f)};
-
-    QCOMPARE(int(kavo::RollDie()), 4);
-    QCOMPARE(fake->drawsTaken, 1);
-    QCOMPARE(fake->draws.size(), std::size_t(2));
-
-    QCOMPARE(int(kavo::RollDie()), 1);
-    QCOMPARE(int(kavo::RollDie()), 6);
-    QCOMPARE(fake->drawsTaken, 3);
+    // A press is handed one draw and throws with exactly that draw, from the
+    // lowest to the largest below 1.
+    kavo::Reading reading;
+    const std::array<float, 3> draws = {0.5f, 0.0f, below(1.0f)};
+    const std::array<int, 3> faces = {4, 1, 6};
+    for (std::size_t die = 0; die < draws.size(); ++die) {
+        const kavo::PressOutcome outcome = reading.press(draws.at(die));
+        const auto *thrown = std::get_if<kavo::DieThrown>(&outcome);
+        QVERIFY(thrown);
+        QCOMPARE(thrown->die, int(die));
+        QCOMPARE(thrown->face, faces.at(die));
+    }
+    QCOMPARE(reading.total(), 4 + 1 + 6);
 }
 
 void DieTest::drawsStayBelowOne()
@@ -230,66 +225,6 @@ void DieTest::roundHalfToEven()
     QCOMPARE(kavo::roundHalfToEven(x), rounded);
 }
 
-void DieTest::toInt16_data()
-{
-    QTest::addColumn<double>("x");
-    QTest::addColumn<bool>("overflows");
-    QTest::addColumn<int>("value");
-
-    QTest::newRow("40000.0 overflows") << 40000.0 << true << 0;
-    QTest::newRow("32767.4 gives 32767") << 32767.4 << false << 32767;
-    QTest::newRow("32767.5 rounds to 32768 and overflows") << 32767.5 << true << 0;
-    QTest::newRow("-32768.5 rounds to even -32768 and fits") << -32768.5 << false << -32768;
-    QTest::newRow("-32769.0 overflows") << -32769.0 << true << 0;
-    QTest::newRow("NaN overflows") << std::numeric_limits<double>::quiet_NaN() << true << 0;
-    QTest::newRow("infinity overflows") << std::numeric_limits<double>::infinity() << true << 0;
-}
-
-void DieTest::toInt16()
-{
-    QFETCH(double, x);
-    QFETCH(bool, overflows);
-    QFETCH(int, value);
-
-    if (overflows)
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, kavo::toInt16(x));
-    else
-        QCOMPARE(int(kavo::toInt16(x)), value);
-}
-
-void DieTest::checkedAddition_data()
-{
-    QTest::addColumn<int>("a");
-    QTest::addColumn<int>("b");
-    QTest::addColumn<bool>("overflows");
-
-    QTest::newRow("32767 + 1 overflows") << 32767 << 1 << true;
-    QTest::newRow("-32768 + -1 overflows") << -32768 << -1 << true;
-    QTest::newRow("32766 + 1 fits") << 32766 << 1 << false;
-    QTest::newRow("-32767 + -1 fits") << -32767 << -1 << false;
-    QTest::newRow("32767 + -32768 fits") << 32767 << -32768 << false;
-}
-
-void DieTest::checkedAddition()
-{
-    QFETCH(int, a);
-    QFETCH(int, b);
-    QFETCH(bool, overflows);
-
-    const CheckedInt16 left(a);
-    const CheckedInt16 right(b);
-    CheckedInt16 accumulated(a);
-    if (overflows) {
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, left + right);
-        QVERIFY_THROWS_EXCEPTION(RuntimeError, accumulated += right);
-        QCOMPARE(int(accumulated), a);  // a failed addition leaves the value alone
-    } else {
-        QCOMPARE(int(left + right), a + b);
-        accumulated += right;
-        QCOMPARE(int(accumulated), a + b);
-    }
-}
-
 void DieTest::reduceTotal_data()
 {
     QTest::addColumn<int>("total");
@@ -299,6 +234,8 @@ void DieTest::reduceTotal_data()
         const int number = total <= 9 ? total : total - 9;
         QTest::addRow("total %d gives %d", total, number) << total << number;
     }
+    // A digit sum of two digits is summed again: 9 + 9 = 18, then 1 + 8.
+    QTest::newRow("99 gives 9") << 99 << 9;
 }
 
 void DieTest::reduceTotal()
@@ -306,16 +243,9 @@ void DieTest::reduceTotal()
     QFETCH(int, total);
     QFETCH(int, number);
 
-    kavo::intDivinationNumber = 0;
-    CheckedInt16 kept(total);
-    QCOMPARE(int(kavo::ReduceNumber(kept)), number);
-    QCOMPARE(int(kavo::intDivinationNumber), number);
-    QCOMPARE(int(kept), total);
-
+    QCOMPARE(kavo::reduceToDigit(total), number);
     // Reducing again changes nothing.
-    QCOMPARE(int(kavo::ReduceNumber(kept)), number);
-    QCOMPARE(int(kavo::intDivinationNumber), number);
-    QCOMPARE(int(kept), total);
+    QCOMPARE(kavo::reduceToDigit(number), number);
 }
 
 void DieTest::reduceWorkedExamples_data()
@@ -343,23 +273,8 @@ void DieTest::reduceWorkedExamples()
     QFETCH(int, total);
     QFETCH(int, number);
 
-    CheckedInt16 sum;
-    sum += first;
-    sum += second;
-    sum += third;
-    QCOMPARE(int(sum), total);
-    QCOMPARE(int(kavo::ReduceNumber(sum)), number);
-    QCOMPARE(int(kavo::intDivinationNumber), number);
-}
-
-void DieTest::reduceBigTotalReplacesIt()
-{
-    // 99 -> 9 + 9 = 18 -> 1 + 8 = 9; the two-digit partial sum 18 takes
-    // the total's place.
-    CheckedInt16 total(99);
-    QCOMPARE(int(kavo::ReduceNumber(total)), 9);
-    QCOMPARE(int(kavo::intDivinationNumber), 9);
-    QCOMPARE(int(total), 18);
+    QCOMPARE(first + second + third, total);
+    QCOMPARE(kavo::reduceToDigit(first + second + third), number);
 }
 
 void DieTest::handWorkedReadingOddsMatchTheDie()
@@ -400,11 +315,16 @@ void DieTest::readingsFollowTheUnevenDie()
     kavo::RandomGenerator generator;
     generator.seed(fixedSeed + 1);
     std::array<int, readingCount> observed{};
+    // Whole readings as the window makes them: three throws and a fourth
+    // press for the result, each press taking one draw.
     for (int i = 0; i < 100'000; ++i) {
-        CheckedInt16 total;
+        kavo::Reading reading;
         for (int throwNo = 0; throwNo < 3; ++throwNo)
-            total += kavo::faceForDraw(generator.next());
-        const int number = kavo::ReduceNumber(total);
+            reading.press(generator.next());
+        const kavo::PressOutcome outcome = reading.press(generator.next());
+        const auto *result = std::get_if<kavo::ReadingResult>(&outcome);
+        QVERIFY(result);
+        const int number = result->number;
         QVERIFY(number >= 1 && number <= 9);
         ++observed.at(std::size_t(number - 1));
     }

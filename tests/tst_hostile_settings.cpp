@@ -1,23 +1,24 @@
 // Settings files damaged in every way we could think of: the app still
 // opens its main window, never crashes or hangs, keeps what was readable,
 // and whatever it writes afterwards reads back cleanly.
+#include "Application.h"
 #include "FakePlatform.h"
-#include "Form.h"
-#include "Look.h"
+#include "MainWindow.h"
 #include "Settings.h"
+#include "TemporarySettings.h"
 #include "UpdateReminder.h"
-#include "frmStartup.h"
+#include "WindowTesting.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
 using namespace kavo;
-using kavo::testing::ScopedFakePlatform;
+using kavo::testing::FakePlatform;
+using kavo::testing::TemporarySettings;
 
 namespace {
 
@@ -38,16 +39,15 @@ private slots:
 
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+        kavo::testing::failOnUnexpectedWarnings();
+        m_config = std::make_unique<TemporarySettings>();
     }
 
     void cleanup()
     {
+        m_application.reset();
         m_fake.reset();
-        for (Form *form : Form::openForms())
-            delete form;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        kavo::testing::deleteLeftoverWindows();
         const QString file = storeFile();
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         m_config.reset();
@@ -103,16 +103,17 @@ private slots:
 
         startApp();
 
-        QCOMPARE((*m_fake)->messages.size(), questionAsked ? 1 : 0);
-        const QString installNow = GetSetting(QStringLiteral("Install"));
-        const QString durationNow = GetSetting(QStringLiteral("Duration"));
+        QCOMPARE(m_fake->messages.size(), questionAsked ? 1 : 0);
+        const std::optional<QString> installNow = stored(QStringLiteral("Install"));
+        const std::optional<QString> durationNow = stored(QStringLiteral("Duration"));
         if (installAfter.isNull()) {
-            QVERIFY(installNow.isEmpty() || readWholeNumber(installNow));
-            QVERIFY(durationNow.isEmpty() || readDate(durationNow));
+            // A store it cannot read at all is sane too.
+            QVERIFY(!installNow || installNow->isEmpty() || readWholeNumber(*installNow));
+            QVERIFY(!durationNow || durationNow->isEmpty() || readDate(*durationNow));
             return;
         }
-        QCOMPARE(installNow, installAfter);
-        QCOMPARE(durationNow, durationAfter);
+        QCOMPARE(installNow.value_or(unreadable), installAfter);
+        QCOMPARE(durationNow.value_or(unreadable), durationAfter);
         QSettings reread(storeFile(), QSettings::IniFormat);
         QCOMPARE(reread.status(), QSettings::NoError);
     }
@@ -124,9 +125,9 @@ private slots:
 
         startApp();
 
-        QCOMPARE((*m_fake)->messages.size(), 0);
-        QCOMPARE(GetSetting(QStringLiteral("Duration")), daysFromToday(-2));
-        QCOMPARE(GetSetting(QStringLiteral("Install")), QStringLiteral("3"));
+        QCOMPARE(m_fake->messages.size(), 0);
+        QCOMPARE(stored(QStringLiteral("Duration")).value_or(unreadable), daysFromToday(-2));
+        QCOMPARE(stored(QStringLiteral("Install")).value_or(unreadable), QStringLiteral("3"));
     }
 
     void directoryWhereTheFileShouldBe()
@@ -139,17 +140,20 @@ private slots:
     }
 
 private:
-    QString storeFile() const { return m_config->filePath(exeName + QLatin1String(".conf")); }
+    QString storeFile() const { return m_config->storeFile(exeName); }
+
+    std::optional<QString> stored(const QString &name) const { return Settings(*m_fake).read(name); }
 
     void storeAndDamage(const QString &duration, const QString &install, const QByteArray &damage, bool replace)
     {
         {
-            ScopedFakePlatform writer;
-            writer->realSettings = true;
+            FakePlatform writer;
+            writer.realSettings = true;
+            Settings settings(writer);
             if (!duration.isNull())
-                SaveSetting(QStringLiteral("Duration"), duration);
+                QVERIFY(settings.write(QStringLiteral("Duration"), duration));
             if (!install.isNull())
-                SaveSetting(QStringLiteral("Install"), install);
+                QVERIFY(settings.write(QStringLiteral("Install"), install));
         }
         QFile file(storeFile());
         QByteArray contents;
@@ -162,20 +166,22 @@ private:
 
     void startApp()
     {
-        m_fake.reset();
-        m_fake = std::make_unique<ScopedFakePlatform>();
-        (*m_fake)->realSettings = true;
-        (*m_fake)->answers = {MessageAnswer::Yes};
-        auto *startup = new frmStartup;
-        startup->Form_Load();
-        Form *main = Form::find(QStringLiteral("frmMain"));
+        m_application.reset();
+        m_fake = std::make_unique<FakePlatform>();
+        m_fake->realSettings = true;
+        m_fake->answers = {MessageAnswer::Yes};
+        m_application = std::make_unique<Application>(*m_fake);
+        QCOMPARE(m_application->start(), Application::StartOutcome::Running);
+        MainWindow *main = m_application->mainWindow();
         QVERIFY(main);
         QVERIFY(main->isVisible());
     }
 
-    std::unique_ptr<QTemporaryDir> m_config;
-    std::unique_ptr<ScopedFakePlatform> m_fake;
+    const QString unreadable = QStringLiteral("(store unreadable)");
+    std::unique_ptr<TemporarySettings> m_config;
+    std::unique_ptr<FakePlatform> m_fake;
+    std::unique_ptr<Application> m_application;  // declared last: it goes before its platform
 };
 
-QTEST_MAIN(TestHostileSettings)
+KAVO_WINDOW_TEST_MAIN(TestHostileSettings)
 #include "tst_hostile_settings.moc"

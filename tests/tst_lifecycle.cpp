@@ -1,24 +1,25 @@
 // Start-up, the label rotation and shutdown, in one process with the
 // platform replaced.
+#include "Application.h"
+#include "BrandRotation.h"
+#include "ClosingWindow.h"
 #include "FakePlatform.h"
-#include "Form.h"
-#include "LinkLabel.h"
-#include "Look.h"
+#include "MainWindow.h"
 #include "Settings.h"
-#include "Shutdown.h"
-#include "frmClosing.h"
-#include "frmMain.h"
-#include "frmStartup.h"
+#include "WindowTesting.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 
 using namespace kavo;
-using kavo::testing::ScopedFakePlatform;
+using kavo::testing::FakePlatform;
+using kavo::testing::control;
 
 namespace {
 
@@ -27,40 +28,39 @@ void flushDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Unloads every form a test left behind.
-void unloadEverything()
+// The windows a user could see, by name.
+QStringList shownWindows()
 {
-    for (Form *form : Form::openForms())
-        delete form;
-    flushDeletes();
+    QStringList names;
+    const QList<QWidget *> windows = QApplication::topLevelWidgets();
+    for (const QWidget *window : windows)
+        if (window->isVisible())
+            names.append(window->objectName());
+    return names;
 }
 
-// A window that counts its unload handler runs and, like the closing
-// screen and the start-up window, asks for shutdown from it.
-class CountingForm final : public Form
+// Counts the close events a window is sent: each window's close handling
+// is to run once, however many parts of the app ask for the end.
+class CloseCounter final : public QObject
 {
 public:
-    CountingForm(const QString &name, int &unloads)
-        : Form(name)
-        , m_unloads(unloads)
+    explicit CloseCounter(QWidget *window)
+        : destroyed(window, &QObject::destroyed)
     {
+        window->installEventFilter(this);
     }
+
+    int closes = 0;
+    QSignalSpy destroyed;
 
 protected:
-    void Form_Unload() override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        ++m_unloads;
-        modHelp::ShutdownApplication();
+        if (event->type() == QEvent::Close)
+            ++closes;
+        return QObject::eventFilter(watched, event);
     }
-
-private:
-    int &m_unloads;
 };
-
-frmMain *mainWindow()
-{
-    return qobject_cast<frmMain *>(Form::find(QStringLiteral("frmMain")));
-}
 
 }  // namespace
 
@@ -69,61 +69,79 @@ class TestLifecycle : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { unloadEverything(); }
+    void init() { kavo::testing::failOnUnexpectedWarnings(); }
+    void cleanup() { kavo::testing::deleteLeftoverWindows(); }
 
     void firstStartShowsMainWindowWithoutQuestion()
     {
-        ScopedFakePlatform fake;
-        auto *startup = new frmStartup;
-        startup->Form_Load();
+        FakePlatform fake;
+        Application application(fake);
+        QCOMPARE(application.start(), Application::StartOutcome::Running);
 
-        QVERIFY(fake->messages.isEmpty());
-        QCOMPARE(fake->randomizeCalls, 1);
-        QVERIFY(mainWindow());
-        QVERIFY(mainWindow()->isVisible());
-        QVERIFY(!startup->isVisible());
-        QVERIFY(Form::openForms().contains(startup));  // hidden, still loaded
-        QCOMPARE(GetSetting(QStringLiteral("Install")), QStringLiteral("1"));
-        QCOMPARE(GetSetting(QStringLiteral("Duration")), QStringLiteral("2026-12-12"));
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(fake.randomizeCalls, 1);
+        QVERIFY(application.mainWindow());
+        QVERIFY(application.mainWindow()->isVisible());
+        QCOMPARE(shownWindows(), QStringList{QStringLiteral("frmMain")});
+        QVERIFY(!application.closingWindow());
+        QVERIFY(!application.hasEnded());
+        QCOMPARE(fake.endProcessCalls, 0);
+        Settings settings(fake);
+        QCOMPARE(settings.read(QStringLiteral("Install")).value_or(QStringLiteral("unreadable")), QStringLiteral("1"));
+        QCOMPARE(settings.read(QStringLiteral("Duration")).value_or(QStringLiteral("unreadable")),
+                 QStringLiteral("2026-12-12"));
     }
 
     void reminderAsksBeforeTheMainWindowExists()
     {
-        ScopedFakePlatform fake;
-        SaveSetting(QStringLiteral("Install"), QStringLiteral("1"));
-        SaveSetting(QStringLiteral("Duration"), QStringLiteral("2026-11-01"));
+        FakePlatform fake;
+        Settings settings(fake);
+        QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+        QVERIFY(settings.write(QStringLiteral("Duration"), QStringLiteral("2026-11-01")));
+        Application application(fake);
         bool mainExistedDuringQuestion = true;
-        fake->whileMessageShows = [&] { mainExistedDuringQuestion = mainWindow() != nullptr; };
-        fake->answers = {MessageAnswer::Yes};
+        QStringList shownDuringQuestion{QStringLiteral("not asked")};
+        fake.whileMessageShows = [&] {
+            mainExistedDuringQuestion = application.mainWindow() != nullptr;
+            shownDuringQuestion = shownWindows();
+        };
+        fake.answers = {MessageAnswer::Yes};
 
-        auto *startup = new frmStartup;
-        startup->Form_Load();
+        QCOMPARE(application.start(), Application::StartOutcome::Running);
 
-        QCOMPARE(fake->messages.size(), 1);
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages.at(0).buttons, MessageButtons::YesNo);
+        QCOMPARE(fake.messages.at(0).owner, nullptr);
         QVERIFY(!mainExistedDuringQuestion);
-        QCOMPARE(fake->openedAddresses.size(), 1);
-        QVERIFY(mainWindow());
+        QCOMPARE(shownDuringQuestion, QStringList());
+        QCOMPARE(fake.openedAddresses.size(), 1);
+        QVERIFY(application.mainWindow());
+        QVERIFY(application.mainWindow()->isVisible());
     }
 
     void secondCopyIsRefusedAndTouchesNothing()
     {
-        ScopedFakePlatform fake;
-        fake->otherCopyRunning = true;
-        auto *startup = new frmStartup;
-        QPointer<frmStartup> guard(startup);
-        startup->Form_Load();
+        FakePlatform fake;
+        fake.claim = InstanceClaim::Secondary;
+        Application application(fake);
 
-        QCOMPARE(fake->messages.size(), 1);
-        QCOMPARE(fake->messages[0].text, QStringLiteral("Application is already running"));
-        QCOMPARE(fake->messages[0].buttons, MessageButtons::Ok);
-        QCOMPARE(fake->messages[0].icon, MessageIcon::Information);
-        QCOMPARE(fake->messages[0].title, QStringLiteral("Kavo Zizurizedu Vezidozido"));
-        QCOMPARE(fake->endProcessCalls, 1);
-        QCOMPARE(fake->randomizeCalls, 0);
-        QVERIFY(fake->store.isEmpty());
-        QVERIFY(!mainWindow());
+        QCOMPARE(application.start(), Application::StartOutcome::Ended);
+
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages[0].text, QStringLiteral("Application is already running"));
+        QCOMPARE(fake.messages[0].buttons, MessageButtons::Ok);
+        QCOMPARE(fake.messages[0].icon, MessageIcon::Information);
+        QCOMPARE(fake.messages[0].title, QStringLiteral("Kavo Zizurizedu Vezidozido"));
+        QCOMPARE(fake.messages[0].owner, nullptr);
+        QCOMPARE(fake.endProcessCalls, 1);
+        QCOMPARE(fake.randomizeCalls, 0);
+        QVERIFY(fake.store.isEmpty());
+        QCOMPARE(fake.events, QStringList{QStringLiteral("message: Application is already running")});
+        QVERIFY(application.hasEnded());
+        QVERIFY(!application.mainWindow());
+        QVERIFY(!application.closingWindow());
         flushDeletes();
-        QVERIFY(guard.isNull());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
     void labelRotation_data()
@@ -147,16 +165,30 @@ private slots:
         QFETCH(float, draw);
         QFETCH(int, number);
         QFETCH(QString, inFront);
-        ScopedFakePlatform fake;
-        fake->draws = {draw};
-        auto *startup = new frmStartup;
-        startup->Form_Load();
+        FakePlatform fake;
+        fake.draws = {draw};
+        Application application(fake);
+        application.start();
 
-        QCOMPARE(int(startup->intCoBrandRandomNumber), number);
-        QWidget *strip = mainWindow()->lblCobrand()->parentWidget();
+        QCOMPARE(fake.drawsTaken, 1);
+        QCOMPARE(application.brandNumber(), number);
+        QWidget *strip = control(application.mainWindow(), QStringLiteral("fraFullBrand"));
         QWidget *front = strip->childAt(strip->rect().center());
         QVERIFY(front);
         QCOMPARE(front->objectName(), inFront);
+    }
+
+    void labelRotationWithoutMainWindowOnlyDraws()
+    {
+        // The rotation may run when the main window is gone; it draws a
+        // number and has nothing to restack.
+        FakePlatform fake;
+        fake.draws = {0.5f};
+        Application application(fake);
+        application.rotateBrandLabels();
+        QCOMPARE(application.brandNumber(), 4);
+        QVERIFY(!application.mainWindow());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
     void labelRotationProportions()
@@ -164,64 +196,125 @@ private slots:
         // Draws spread evenly over [0, 1): 1 and 7 one in twelve each, 2..6
         // one in six each.
         constexpr int steps = 12000;
-        std::array<int, 8> seen{};
-        ScopedFakePlatform fake;
-        auto *startup = new frmStartup;
-        startup->Form_Load();
+        std::array<int, 9> seen{};
         for (int step = 0; step < steps; ++step) {
-            fake->draws = {float(step) / float(steps)};
-            startup->CoBrand_Randomize();
-            ++seen.at(std::size_t(int(startup->intCoBrandRandomNumber)));
+            const int number = brandNumberForDraw(float(step) / float(steps));
+            QVERIFY2(number >= 1 && number <= 7, qPrintable(QString::number(number)));
+            ++seen.at(std::size_t(number));
         }
-        QCOMPARE(seen[0], 0);
         QVERIFY(qAbs(seen[1] - steps / 12) <= 1);
         QVERIFY(qAbs(seen[7] - steps / 12) <= 1);
         for (int number = 2; number <= 6; ++number)
             QVERIFY2(qAbs(seen.at(std::size_t(number)) - steps / 6) <= 1, qPrintable(QString::number(number)));
     }
 
-    void shutdownUnloadsEachWindowOnceAndEndsOnce()
+    void shutdownClosesEachWindowOnceAndEndsOnce_data()
     {
-        ScopedFakePlatform fake;
-        int startupUnloads = 0;
-        int closingUnloads = 0;
-        QPointer<Form> startup = new CountingForm(QStringLiteral("frmStartup"), startupUnloads);
-        QPointer<Form> closing = new CountingForm(QStringLiteral("frmClosing"), closingUnloads);
-        startup->hide();
-        closing->show();
+        // How the end is asked for, and whether the main window has been
+        // closed first (it is then gone, its deletion still pending, and
+        // the closing screen is open).
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("mainClosedFirst");
+        QTest::newRow("shutdown asked twice with the main window open") << "shutdown" << false;
+        QTest::newRow("shutdown asked twice with both windows there") << "shutdown" << true;
+        // The closing screen asks for the end from its close handling, and the
+        // shutdown then closes it once more.
+        QTest::newRow("closing screen's close box") << "close box" << true;
+        QTest::newRow("closing screen's Exit button") << "Exit" << true;
+    }
 
-        closing->close();  // its unload asks for shutdown, as does the start-up window's
+    void shutdownClosesEachWindowOnceAndEndsOnce()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, mainClosedFirst);
+        FakePlatform fake;
+        Application application(fake);
+        application.start();
+        QPointer<MainWindow> main = application.mainWindow();
+        CloseCounter mainCloses(main);
+        QSignalSpy mainAsksForTheEnd(main.data(), &MainWindow::shutdownRequested);
 
-        QCOMPARE(closingUnloads, 1);
-        QCOMPARE(startupUnloads, 1);
-        QCOMPARE(fake->endProcessCalls, 1);
-        QVERIFY(Form::openForms().isEmpty());
+        QPointer<ClosingWindow> closing;
+        std::unique_ptr<CloseCounter> closingCloses;
+        if (mainClosedFirst) {
+            main->close();
+            closing = application.closingWindow();
+            QVERIFY(closing);
+            closingCloses = std::make_unique<CloseCounter>(closing);
+        }
+        QCOMPARE(fake.endProcessCalls, 0);
+
+        if (how == QLatin1String("shutdown")) {
+            application.shutdown();
+            application.shutdown();
+        } else if (how == QLatin1String("close box")) {
+            closing->close();
+        } else {
+            QTest::mouseClick(control<QPushButton>(closing, QStringLiteral("cmdClose")), Qt::LeftButton);
+        }
+
+        QCOMPARE(mainCloses.closes, 1);
+        QCOMPARE(mainAsksForTheEnd.size(), 0);
+        if (closingCloses)
+            QCOMPARE(closingCloses->closes, 1);
+        QCOMPARE(fake.endProcessCalls, 1);
+        QVERIFY(application.hasEnded());
+        QCOMPARE(shownWindows(), QStringList());
         flushDeletes();
-        QVERIFY(startup.isNull());
-        QVERIFY(closing.isNull());
+        QCOMPARE(mainCloses.destroyed.size(), 1);
+        if (closingCloses)
+            QCOMPARE(closingCloses->destroyed.size(), 1);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        application.shutdown();
+        QCOMPARE(fake.endProcessCalls, 1);
     }
 
     void runEndsThroughTheClosingScreen()
     {
-        ScopedFakePlatform fake;
-        auto *startup = new frmStartup;
-        startup->Form_Load();
-        QPointer<frmMain> main = mainWindow();
+        FakePlatform fake;
+        Application application(fake);
+        application.start();
+        QPointer<MainWindow> main = application.mainWindow();
         main->close();
         flushDeletes();
         QVERIFY(main.isNull());
-        auto *closing = qobject_cast<frmClosing *>(Form::find(QStringLiteral("frmClosing")));
+        ClosingWindow *closing = application.closingWindow();
         QVERIFY(closing);
         QVERIFY(closing->isVisible());
-        QCOMPARE(fake->endProcessCalls, 0);
+        QCOMPARE(fake.endProcessCalls, 0);
+        QVERIFY(!application.hasEnded());
 
-        QPushButton *exit = closing->findChild<QPushButton *>(QStringLiteral("cmdClose"));
-        QTest::mouseClick(exit, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(closing, QStringLiteral("cmdClose")), Qt::LeftButton);
 
-        QCOMPARE(fake->endProcessCalls, 1);
-        QVERIFY(Form::openForms().isEmpty());
+        QCOMPARE(fake.endProcessCalls, 1);
+        flushDeletes();
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void closingWhileTheRollButtonIsHeldEndsTheRun()
+    {
+        // The mouse still holds the roll button down when the window goes:
+        // the run ends there, without the closing screen.
+        FakePlatform fake;
+        Application application(fake);
+        application.start();
+        QPointer<MainWindow> main = application.mainWindow();
+        QSignalSpy shutdownRequests(main.data(), &MainWindow::shutdownRequested);
+        QSignalSpy closeRequests(main.data(), &MainWindow::closeRequested);
+        control<QPushButton>(main, QStringLiteral("cmdProceed"))->setDown(true);
+
+        main->close();
+
+        QCOMPARE(shutdownRequests.size(), 1);
+        QCOMPARE(closeRequests.size(), 0);
+        QCOMPARE(fake.endProcessCalls, 1);
+        QVERIFY(application.hasEnded());
+        QVERIFY(!application.closingWindow());
+        flushDeletes();
+        QVERIFY(main.isNull());
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 };
 
-QTEST_MAIN(TestLifecycle)
+KAVO_WINDOW_TEST_MAIN(TestLifecycle)
 #include "tst_lifecycle.moc"

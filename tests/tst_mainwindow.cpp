@@ -1,19 +1,17 @@
 // The main window, its menus and links, the hand-over to the closing
 // screen, and the About box, all driven offscreen.
+#include "AboutDialog.h"
 #include "AddressReceiver.h"
+#include "ClosingWindow.h"
+#include "DiceFaces.h"
 #include "FakePlatform.h"
-#include "WindowUnderTest.h"
-#include "Form.h"
-#include "ImageList.h"
 #include "LinkLabel.h"
-#include "Look.h"
+#include "MainWindow.h"
 #include "PageCatalogue.h"
-#include "Reading.h"
+#include "PageOpener.h"
+#include "QtPlatform.h"
 #include "Resources.h"
-#include "frmAbout.h"
-#include "frmClosing.h"
-#include "frmMain.h"
-#include "modHelpPages.h"
+#include "WindowTesting.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -23,18 +21,19 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 
 using namespace kavo;
 using kavo::testing::AddressReceiver;
-using kavo::testing::ScopedFakePlatform;
-using kavo::testing::WindowUnderTest;
+using kavo::testing::FakePlatform;
 using kavo::testing::control;
 
 namespace {
@@ -44,52 +43,69 @@ QString indexed(const char *name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-// The main window with a lifecycle that only counts shutdown requests.
-class MainWindow : public WindowUnderTest<frmMain>
+QPushButton *rollButton(const QWidget *window)
 {
-public:
-    QPushButton *proceed() const { return control<QPushButton>(form, QStringLiteral("cmdProceed")); }
-    QPushButton *back() const { return control<QPushButton>(form, QStringLiteral("cmdBack")); }
-    QLabel *die(int index) const { return control<QLabel>(form, indexed("picDice", index)); }
-    QLabel *result(int line) const { return control<QLabel>(form, indexed("lblResult", line)); }
-    QWidget *client() const { return control(form, QStringLiteral("clientArea")); }
-    QGroupBox *panel(const char *name) const { return control<QGroupBox>(form, QLatin1String(name)); }
-    QAction *action(const QString &name) const { return control<QAction>(form, name); }
+    return control<QPushButton>(window, QStringLiteral("cmdProceed"));
+}
 
-    // The panel (fraMain or fraResult) the user sees at the centre of the
-    // client area.
-    QWidget *frontPanel() const
-    {
-        QWidget *hit = client()->childAt(panel("fraMain")->geometry().center());
-        while (hit && hit->parentWidget() != client())
-            hit = hit->parentWidget();
-        return hit;
-    }
-};
+QPushButton *startOverButton(const QWidget *window)
+{
+    return control<QPushButton>(window, QStringLiteral("cmdBack"));
+}
+
+QLabel *die(const QWidget *window, int index)
+{
+    return control<QLabel>(window, indexed("picDice", index));
+}
+
+QLabel *resultLine(const QWidget *window, int line)
+{
+    return control<QLabel>(window, indexed("lblResult", line));
+}
+
+QGroupBox *panel(const QWidget *window, const char *name)
+{
+    return control<QGroupBox>(window, QLatin1String(name));
+}
+
+QAction *action(const QWidget *window, const QString &name)
+{
+    return control<QAction>(window, name);
+}
+
+// The panel (fraMain or fraResult) the user sees at the centre of the
+// client area.
+QWidget *frontPanel(const QWidget *window)
+{
+    QWidget *client = control(window, QStringLiteral("clientArea"));
+    QWidget *hit = client->childAt(panel(window, "fraMain")->geometry().center());
+    while (hit && hit->parentWidget() != client)
+        hit = hit->parentWidget();
+    return hit;
+}
+
+bool showActive(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
 
 // Draws that make the uneven die show a chosen face.
 float drawFor(int face)
 {
-    static const float draws[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 0.95f};
-    return draws[face - 1];
+    static const std::array<float, 6> draws = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 0.95f};
+    return draws.at(std::size_t(face - 1));
 }
 
 QImage face(int pips)
 {
-    return IMG_Dice().picture(pips).toImage();
+    return dieFace(pips).toImage();
 }
 
 QString lifePath(int number)
 {
     return textResourceLines(QStringLiteral("lifepath.txt")).value(number - 1);
-}
-
-void deleteLeftoverWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QList<Form *> open = Form::openForms();
-    for (Form *form : open)
-        delete form;
 }
 
 // Every caption in `window` that its control cannot show in full.
@@ -148,7 +164,7 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
+    void init();
     void cleanup();
 
     void freshWindowWaitsForTheFirstThrow();
@@ -177,7 +193,7 @@ private slots:
 
     void closingHandsOverToTheClosingScreen_data();
     void closingHandsOverToTheClosingScreen();
-    void closingWhileProceedIsHeldDownShowsNoClosingScreen();
+    void closingWhileTheRollButtonIsHeldDownEndsTheRun();
 
     void aboutBoxDefaultButtonAndFocus();
     void aboutBoxClosesFromTheKeyboard_data();
@@ -187,47 +203,44 @@ private slots:
     void aboutBoxTexts();
 };
 
-void MainWindowTest::initTestCase()
+void MainWindowTest::init()
 {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    kavo::testing::failOnUnexpectedWarnings();
 }
 
 void MainWindowTest::cleanup()
 {
-    deleteLeftoverWindows();
-    QVERIFY(Form::openForms().isEmpty());
+    kavo::testing::deleteLeftoverWindows();
 }
 
 void MainWindowTest::freshWindowWaitsForTheFirstThrow()
 {
-    ScopedFakePlatform fake;
-    intRollCount = 2;
-    intRollTotal = 9;
-    MainWindow w;
-    w.showActive();
+    FakePlatform fake;
+    MainWindow window(fake);
+    QVERIFY(showActive(&window));
 
-    for (int die = 0; die < 3; ++die)
-        QCOMPARE(w.die(die)->pixmap().toImage(), face(1));
-    QCOMPARE(w.proceed()->text(), QStringLiteral("Roll Dice 1 For Past"));
-    QCOMPARE(w.frontPanel(), w.panel("fraMain"));
-    QCOMPARE(w.form->focusWidget(), w.proceed());
-    QCOMPARE(int(intRollCount), 0);
-    QCOMPARE(int(intRollTotal), 0);
-    QCOMPARE(fake->drawsTaken, 0);
+    for (int index = 0; index < 3; ++index)
+        QCOMPARE(die(&window, index)->pixmap().toImage(), face(1));
+    QCOMPARE(rollButton(&window)->text(), QStringLiteral("Roll Dice 1 For Past"));
+    QCOMPARE(frontPanel(&window), panel(&window, "fraMain"));
+    QCOMPARE(window.focusWidget(), rollButton(&window));
+    QCOMPARE(window.reading().throwCount(), 0);
+    QCOMPARE(window.reading().total(), 0);
+    QCOMPARE(fake.drawsTaken, 0);
 
     // A minimise box but no maximise box, and a size that cannot change.
-    QCOMPARE(w.form->windowTitle(), QStringLiteral("Kavo Zizurizedu Vezidozido v1.0"));
-    QVERIFY(w.form->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!(w.form->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(w.form->minimumSize(), w.form->maximumSize());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Kavo Zizurizedu Vezidozido v1.0"));
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
 }
 
 void MainWindowTest::threeThrowsThenTheReading()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
-    w.showActive();
-    fake->draws = {0.95f, 0.95f, 0.8f, 0.3f, 0.6f};
+    FakePlatform fake;
+    MainWindow window(fake);
+    QVERIFY(showActive(&window));
+    fake.draws = {0.95f, 0.95f, 0.8f, 0.3f, 0.6f};
 
     struct Step
     {
@@ -242,38 +255,39 @@ void MainWindowTest::threeThrowsThenTheReading()
     };
     int press = 0;
     for (const Step &step : steps) {
-        QTest::mouseClick(w.proceed(), Qt::LeftButton);
+        QTest::mouseClick(rollButton(&window), Qt::LeftButton);
         ++press;
-        QCOMPARE(fake->drawsTaken, press);
-        QCOMPARE(w.proceed()->text(), step.caption);
-        for (int die = 0; die < 3; ++die)
-            QCOMPARE(w.die(die)->pixmap().toImage(), face(step.faces.at(die)));
-        QCOMPARE(int(intRollCount), press);
-        QCOMPARE(int(intRollTotal), step.total);
-        QCOMPARE(w.frontPanel(), w.panel("fraMain"));
+        QCOMPARE(fake.drawsTaken, press);
+        QCOMPARE(rollButton(&window)->text(), step.caption);
+        for (int index = 0; index < 3; ++index)
+            QCOMPARE(die(&window, index)->pixmap().toImage(), face(step.faces.at(std::size_t(index))));
+        QCOMPARE(window.reading().throwCount(), press);
+        QCOMPARE(window.reading().total(), step.total);
+        QCOMPARE(frontPanel(&window), panel(&window, "fraMain"));
     }
 
     // The fourth press and any after it show the reading, each using up
     // one draw that changes nothing.
+    const std::array<int, 3> faces = {6, 6, 5};
     for (int extra = 1; extra <= 2; ++extra) {
         if (extra == 1)
-            QTest::mouseClick(w.proceed(), Qt::LeftButton);
+            QTest::mouseClick(rollButton(&window), Qt::LeftButton);
         else
-            QTest::keyClick(w.proceed(), Qt::Key_Space);
-        QCOMPARE(fake->drawsTaken, 3 + extra);
-        QCOMPARE(w.result(0)->text(), QStringLiteral("Your Zizurizedu Vezidozido Number is 8"));
-        QCOMPARE(w.result(1)->text(), QStringLiteral("Changes, Innovation, Stability, Balance, Justice."));
-        QCOMPARE(w.result(2)->text(), lifePath(8));
-        QVERIFY(w.result(2)->text().startsWith(QLatin1String("You are very materialistic")));
-        QCOMPARE(w.frontPanel(), w.panel("fraResult"));
-        for (int die = 0; die < 3; ++die)
-            QCOMPARE(w.die(die)->pixmap().toImage(), face(std::array<int, 3>{6, 6, 5}.at(die)));
-        QCOMPARE(int(intRollCount), 3);
-        QCOMPARE(int(intRollTotal), 17);
-        QCOMPARE(int(intDivinationNumber), 8);
+            QTest::keyClick(rollButton(&window), Qt::Key_Space);
+        QCOMPARE(fake.drawsTaken, 3 + extra);
+        QCOMPARE(resultLine(&window, 0)->text(), QStringLiteral("Your Zizurizedu Vezidozido Number is 8"));
+        QCOMPARE(resultLine(&window, 1)->text(), QStringLiteral("Changes, Innovation, Stability, Balance, Justice."));
+        QCOMPARE(resultLine(&window, 2)->text(), lifePath(8));
+        QVERIFY(resultLine(&window, 2)->text().startsWith(QLatin1String("You are very materialistic")));
+        QCOMPARE(frontPanel(&window), panel(&window, "fraResult"));
+        for (int index = 0; index < 3; ++index)
+            QCOMPARE(die(&window, index)->pixmap().toImage(), face(faces.at(std::size_t(index))));
+        QCOMPARE(window.reading().throwCount(), 3);
+        QCOMPARE(window.reading().total(), 17);
+        QCOMPARE(window.reading().number(), 8);
     }
-    QVERIFY(fake->openedAddresses.isEmpty());
-    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(fake.openedAddresses.isEmpty());
+    QVERIFY(fake.messages.isEmpty());
 }
 
 void MainWindowTest::readingForEachThrow_data()
@@ -312,116 +326,120 @@ void MainWindowTest::readingForEachThrow()
     QFETCH(int, number);
     QFETCH(QString, keywords);
 
-    ScopedFakePlatform fake;
-    MainWindow w;
-    fake->draws = {drawFor(past), drawFor(present), drawFor(future), 0.5f};
+    FakePlatform fake;
+    MainWindow window(fake);
+    fake.draws = {drawFor(past), drawFor(present), drawFor(future), 0.5f};
     for (int press = 0; press < 4; ++press)
-        w.form->cmdProceed_Click();
+        window.proceed();
 
-    QCOMPARE(w.result(0)->text(), QStringLiteral("Your Zizurizedu Vezidozido Number is %1").arg(number));
-    QCOMPARE(w.result(1)->text(), keywords);
-    QCOMPARE(w.result(2)->text(), lifePath(number));
-    QCOMPARE(int(intRollTotal), past + present + future);
-    QCOMPARE(int(intDivinationNumber), number);
-    QCOMPARE(w.frontPanel(), w.panel("fraResult"));
+    QCOMPARE(resultLine(&window, 0)->text(), QStringLiteral("Your Zizurizedu Vezidozido Number is %1").arg(number));
+    QCOMPARE(resultLine(&window, 1)->text(), keywords);
+    QCOMPARE(resultLine(&window, 2)->text(), lifePath(number));
+    QCOMPARE(window.reading().total(), past + present + future);
+    QCOMPARE(window.reading().number(), number);
+    QCOMPARE(frontPanel(&window), panel(&window, "fraResult"));
 }
 
 void MainWindowTest::fourthPressByKeyboardBehindTheResult()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
-    w.showActive();
-    fake->draws = {0.95f, 0.95f, 0.8f};
+    FakePlatform fake;
+    MainWindow window(fake);
+    QVERIFY(showActive(&window));
+    fake.draws = {0.95f, 0.95f, 0.8f};
     for (int press = 0; press < 4; ++press)
-        QTest::keyClick(w.proceed(), Qt::Key_Space);
-    QCOMPARE(w.frontPanel(), w.panel("fraResult"));
+        QTest::keyClick(rollButton(&window), Qt::Key_Space);
+    QCOMPARE(frontPanel(&window), panel(&window, "fraResult"));
     // The result panel now covers the button, which keeps the focus.
-    QCOMPARE(w.form->focusWidget(), w.proceed());
+    QCOMPARE(window.focusWidget(), rollButton(&window));
 
-    w.result(0)->clear();
-    QTest::keyClick(w.proceed(), Qt::Key_Space);
-    QCOMPARE(fake->drawsTaken, 5);
-    QCOMPARE(w.result(0)->text(), QStringLiteral("Your Zizurizedu Vezidozido Number is 8"));
-    QCOMPARE(w.result(2)->text(), lifePath(8));
-    QCOMPARE(int(intRollCount), 3);
-    QCOMPARE(int(intRollTotal), 17);
-    QCOMPARE(w.frontPanel(), w.panel("fraResult"));
+    resultLine(&window, 0)->clear();
+    QTest::keyClick(rollButton(&window), Qt::Key_Space);
+    QCOMPARE(fake.drawsTaken, 5);
+    QCOMPARE(resultLine(&window, 0)->text(), QStringLiteral("Your Zizurizedu Vezidozido Number is 8"));
+    QCOMPARE(resultLine(&window, 2)->text(), lifePath(8));
+    QCOMPARE(window.reading().throwCount(), 3);
+    QCOMPARE(window.reading().total(), 17);
+    QCOMPARE(frontPanel(&window), panel(&window, "fraResult"));
 }
 
 void MainWindowTest::coveredBackButtonResetsMidRoll()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
-    w.showActive();
-    fake->draws = {0.8f};
-    QTest::keyClick(w.proceed(), Qt::Key_Space);
-    QCOMPARE(int(intRollCount), 1);
-    QCOMPARE(int(intRollTotal), 5);
-    QCOMPARE(w.die(0)->pixmap().toImage(), face(5));
+    FakePlatform fake;
+    MainWindow window(fake);
+    QVERIFY(showActive(&window));
+    fake.draws = {0.8f};
+    QTest::keyClick(rollButton(&window), Qt::Key_Space);
+    QCOMPARE(window.reading().throwCount(), 1);
+    QCOMPARE(window.reading().total(), 5);
+    QCOMPARE(die(&window, 0)->pixmap().toImage(), face(5));
 
     // cmdBack lies behind the roll panel but is reached from the keyboard.
-    w.back()->setFocus(Qt::TabFocusReason);
-    QCOMPARE(w.form->focusWidget(), w.back());
-    QTest::keyClick(w.back(), Qt::Key_Space);
+    startOverButton(&window)->setFocus(Qt::TabFocusReason);
+    QCOMPARE(window.focusWidget(), startOverButton(&window));
+    QTest::keyClick(startOverButton(&window), Qt::Key_Space);
 
-    for (int die = 0; die < 3; ++die)
-        QCOMPARE(w.die(die)->pixmap().toImage(), face(1));
-    QCOMPARE(int(intRollCount), 0);
-    QCOMPARE(int(intRollTotal), 0);
-    QCOMPARE(w.proceed()->text(), QStringLiteral("Roll Dice 1 For Past"));
-    QCOMPARE(w.frontPanel(), w.panel("fraMain"));
-    QCOMPARE(fake->drawsTaken, 1);
+    for (int index = 0; index < 3; ++index)
+        QCOMPARE(die(&window, index)->pixmap().toImage(), face(1));
+    QCOMPARE(window.reading().throwCount(), 0);
+    QCOMPARE(window.reading().total(), 0);
+    QCOMPARE(rollButton(&window)->text(), QStringLiteral("Roll Dice 1 For Past"));
+    QCOMPARE(frontPanel(&window), panel(&window, "fraMain"));
+    QCOMPARE(fake.drawsTaken, 1);
 }
 
 void MainWindowTest::tabOrder()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
-    w.showActive();
-    QCOMPARE(w.form->focusWidget(), w.proceed());
+    FakePlatform fake;
+    MainWindow window(fake);
+    QVERIFY(showActive(&window));
+    QCOMPARE(window.focusWidget(), rollButton(&window));
 
-    const QList<QWidget *> expected = {w.back(), w.die(0), w.die(1), w.die(2), w.proceed()};
+    const QList<QWidget *> expected = {startOverButton(&window), die(&window, 0), die(&window, 1), die(&window, 2),
+                                       rollButton(&window)};
     for (QWidget *next : expected) {
-        QTest::keyClick(w.form->focusWidget(), Qt::Key_Tab);
-        QCOMPARE(w.form->focusWidget()->objectName(), next->objectName());
+        QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+        QCOMPARE(window.focusWidget()->objectName(), next->objectName());
     }
 }
 
 void MainWindowTest::resultLabelsKeepTheirTextsAfterStartingAgain()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
-    fake->draws = {0.0f, 0.0f, 0.0f};
+    FakePlatform fake;
+    MainWindow window(fake);
+    fake.draws = {0.0f, 0.0f, 0.0f};
     for (int press = 0; press < 4; ++press)
-        w.form->cmdProceed_Click();
-    const QStringList before = {w.result(0)->text(), w.result(1)->text(), w.result(2)->text()};
+        window.proceed();
+    const QStringList before = {resultLine(&window, 0)->text(), resultLine(&window, 1)->text(),
+                                resultLine(&window, 2)->text()};
     QCOMPARE(before.at(0), QStringLiteral("Your Zizurizedu Vezidozido Number is 3"));
 
-    QTest::mouseClick(w.back(), Qt::LeftButton);
-    QCOMPARE(w.frontPanel(), w.panel("fraMain"));
-    QCOMPARE((QStringList{w.result(0)->text(), w.result(1)->text(), w.result(2)->text()}), before);
+    QTest::mouseClick(startOverButton(&window), Qt::LeftButton);
+    QCOMPARE(frontPanel(&window), panel(&window, "fraMain"));
+    QCOMPARE((QStringList{resultLine(&window, 0)->text(), resultLine(&window, 1)->text(),
+                          resultLine(&window, 2)->text()}),
+             before);
 }
 
 void MainWindowTest::captionsFit()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
-    w.form->show();
-    QStringList problems = captionsThatDoNotFit(w.form);
+    FakePlatform fake;
+    MainWindow window(fake);
+    window.show();
+    QStringList problems = captionsThatDoNotFit(&window);
     // cmdProceed carries four captions in turn.
-    fake->draws = {0.95f, 0.95f, 0.8f};
+    fake.draws = {0.95f, 0.95f, 0.8f};
     for (int press = 0; press < 4; ++press) {
-        w.form->cmdProceed_Click();
-        problems += captionsThatDoNotFit(w.form);
+        window.proceed();
+        problems += captionsThatDoNotFit(&window);
     }
 
-    frmAbout about;
+    AboutDialog about(fake);
     about.show();
     problems += captionsThatDoNotFit(&about);
 
     for (int paragraph = 0; paragraph < 4; ++paragraph) {
-        fake->draws = {float(paragraph) / 4.0f};
-        std::unique_ptr<frmClosing> closing(new frmClosing(Lifecycle{[] {}}));
+        fake.draws = {float(paragraph) / 4.0f};
+        const auto closing = std::make_unique<ClosingWindow>(fake);
         closing->show();
         problems += captionsThatDoNotFit(closing.get());
     }
@@ -431,98 +449,112 @@ void MainWindowTest::captionsFit()
 
 void MainWindowTest::everyReadingFitsItsLabels_data()
 {
+    // Faces whose total reduces to each reading number in turn.
+    QTest::addColumn<int>("past");
+    QTest::addColumn<int>("present");
+    QTest::addColumn<int>("future");
     QTest::addColumn<int>("number");
-    for (int number = 1; number <= 9; ++number)
-        QTest::addRow("reading %d", number) << number;
+    QTest::newRow("reading 1 (total 10)") << 6 << 3 << 1 << 1;
+    QTest::newRow("reading 2 (total 11)") << 6 << 4 << 1 << 2;
+    QTest::newRow("reading 3 (total 3)") << 1 << 1 << 1 << 3;
+    QTest::newRow("reading 4 (total 4)") << 2 << 1 << 1 << 4;
+    QTest::newRow("reading 5 (total 5)") << 3 << 1 << 1 << 5;
+    QTest::newRow("reading 6 (total 6)") << 4 << 1 << 1 << 6;
+    QTest::newRow("reading 7 (total 7)") << 5 << 1 << 1 << 7;
+    QTest::newRow("reading 8 (total 8)") << 6 << 1 << 1 << 8;
+    QTest::newRow("reading 9 (total 9)") << 6 << 2 << 1 << 9;
 }
 
 void MainWindowTest::everyReadingFitsItsLabels()
 {
+    QFETCH(int, past);
+    QFETCH(int, present);
+    QFETCH(int, future);
     QFETCH(int, number);
-    ScopedFakePlatform fake;
-    MainWindow w;
-    w.form->show();
-    // Straight to the result for a total with this reading number.
-    intRollCount = 3;
-    intRollTotal = number;
-    w.form->cmdProceed_Click();
-    QCOMPARE(w.result(2)->text(), lifePath(number));
+    FakePlatform fake;
+    MainWindow window(fake);
+    window.show();
+    fake.draws = {drawFor(past), drawFor(present), drawFor(future)};
+    for (int press = 0; press < 4; ++press)
+        window.proceed();
+    QCOMPARE(window.reading().number(), number);
+    QCOMPARE(resultLine(&window, 2)->text(), lifePath(number));
 
-    const QStringList problems = captionsThatDoNotFit(w.panel("fraResult"));
+    const QStringList problems = captionsThatDoNotFit(panel(&window, "fraResult"));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void MainWindowTest::menuStructure()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
+    FakePlatform fake;
+    MainWindow window(fake);
     auto visibleTexts = [](const QList<QAction *> &actions) {
         QStringList texts;
-        for (const QAction *action : actions)
-            if (action->isVisible())
-                texts.append(action->isSeparator() ? QStringLiteral("-") : action->text());
+        for (const QAction *item : actions)
+            if (item->isVisible())
+                texts.append(item->isSeparator() ? QStringLiteral("-") : item->text());
         return texts;
     };
-    QCOMPARE(visibleTexts(w.form->menuBar()->actions()),
+    QCOMPARE(visibleTexts(window.menuBar()->actions()),
              (QStringList{QStringLiteral("&File"), QStringLiteral("&Help"), QStringLiteral("&Donate")}));
-    QCOMPARE(visibleTexts(control<QMenu>(w.form, QStringLiteral("mnuFile"))->actions()),
+    QCOMPARE(visibleTexts(control<QMenu>(&window, QStringLiteral("mnuFile"))->actions()),
              QStringList{QStringLiteral("E&xit")});
-    QCOMPARE(visibleTexts(control<QMenu>(w.form, QStringLiteral("mnuHelp"))->actions()),
+    QCOMPARE(visibleTexts(control<QMenu>(&window, QStringLiteral("mnuHelp"))->actions()),
              (QStringList{QStringLiteral("&Online Help"), QStringLiteral("&Visit Us Online"), QStringLiteral("-"),
                           QStringLiteral("Check for Software &Update"), QStringLiteral("-"),
                           QStringLiteral("&About Software")}));
 
-    QAction *makeMoney = w.action(QStringLiteral("mnuMakeMoney"));
+    QAction *makeMoney = action(&window, QStringLiteral("mnuMakeMoney"));
     QVERIFY(!makeMoney->isVisible());
     QVERIFY(!makeMoney->isEnabled());
     makeMoney->trigger();  // a disabled item cannot be chosen
-    QVERIFY(fake->openedAddresses.isEmpty());
-    QVERIFY(!w.action(QStringLiteral("mnuCalculate"))->isVisible());
-    QVERIFY(!w.action(QStringLiteral("mnuSep1"))->isVisible());
+    QVERIFY(fake.openedAddresses.isEmpty());
+    QVERIFY(!action(&window, QStringLiteral("mnuCalculate"))->isVisible());
+    QVERIFY(!action(&window, QStringLiteral("mnuSep1"))->isVisible());
 
-    const QList<QAction *> actions = w.form->findChildren<QAction *>();
+    const QList<QAction *> actions = window.findChildren<QAction *>();
     QVERIFY(actions.size() >= 13);
-    for (const QAction *action : actions)
-        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+    for (const QAction *item : actions)
+        QVERIFY2(item->shortcut().isEmpty(), qPrintable(item->objectName()));
 }
 
 void MainWindowTest::calculateItemRunsOneStep()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
-    fake->draws = {0.4f, 0.6f};
-    w.action(QStringLiteral("mnuCalculate"))->trigger();
-    QCOMPARE(fake->drawsTaken, 1);
-    QCOMPARE(int(intRollCount), 1);
-    QCOMPARE(int(intRollTotal), 3);
-    QCOMPARE(w.die(0)->pixmap().toImage(), face(3));
-    QCOMPARE(w.die(1)->pixmap().toImage(), face(1));
-    QCOMPARE(w.proceed()->text(), QStringLiteral("Roll Dice 2 For Present"));
+    FakePlatform fake;
+    MainWindow window(fake);
+    fake.draws = {0.4f, 0.6f};
+    action(&window, QStringLiteral("mnuCalculate"))->trigger();
+    QCOMPARE(fake.drawsTaken, 1);
+    QCOMPARE(window.reading().throwCount(), 1);
+    QCOMPARE(window.reading().total(), 3);
+    QCOMPARE(die(&window, 0)->pixmap().toImage(), face(3));
+    QCOMPARE(die(&window, 1)->pixmap().toImage(), face(1));
+    QCOMPARE(rollButton(&window)->text(), QStringLiteral("Roll Dice 2 For Present"));
 }
 
 void MainWindowTest::aboutItemShowsTheAboutBoxModally()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
-    w.form->show();
+    FakePlatform fake;
+    MainWindow window(fake);
+    window.show();
     QString shown;
     // Runs inside the About box's own event loop; closes whatever dialog is
     // up so that the test can never hang.
-    QTimer::singleShot(0, [&shown] {
+    QTimer::singleShot(0, &window, [&shown] {
         if (QWidget *modal = QApplication::activeModalWidget())
             shown = modal->objectName();
         const QList<QWidget *> windows = QApplication::topLevelWidgets();
-        for (QWidget *window : windows)
-            if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+        for (QWidget *topLevel : windows)
+            if (auto *dialog = qobject_cast<QDialog *>(topLevel); dialog && dialog->isVisible())
                 dialog->reject();
     });
-    w.action(QStringLiteral("mnuAbout"))->trigger();
+    action(&window, QStringLiteral("mnuAbout"))->trigger();
     QCOMPARE(shown, QStringLiteral("frmAbout"));
     // Built for the showing and gone afterwards.
     const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY(!qobject_cast<const frmAbout *>(window));
-    QVERIFY(fake->openedAddresses.isEmpty());
+    for (const QWidget *topLevel : windows)
+        QVERIFY(!qobject_cast<const AboutDialog *>(topLevel));
+    QVERIFY(fake.openedAddresses.isEmpty());
 }
 
 enum class Activation { Trigger, Emit, Click };
@@ -534,14 +566,15 @@ void MainWindowTest::links_data()
     QTest::addColumn<Activation>("how");
     QTest::addColumn<QString>("address");
 
-    QTest::newRow("Online Help item") << QStringLiteral("mnuOnline") << Activation::Trigger << catalogue::onlineHelpPage();
-    QTest::newRow("Visit Us Online item") << QStringLiteral("mnuVisit") << Activation::Trigger << catalogue::forumHomePage();
-    QTest::newRow("forum banner") << QStringLiteral("Label14") << Activation::Click << catalogue::forumHomePage();
-    QTest::newRow("Check for Update item") << QStringLiteral("mnuUpdate") << Activation::Trigger << catalogue::downloadPage();
-    QTest::newRow("Donate item") << QStringLiteral("mnuDonate") << Activation::Trigger << catalogue::donationPage();
-    QTest::newRow("hidden Make Money item") << QStringLiteral("mnuMakeMoney") << Activation::Emit << catalogue::fullyBrandedPage();
-    QTest::newRow("co-brand label") << QStringLiteral("lblCobrand") << Activation::Click << catalogue::coBrandPage();
-    QTest::newRow("full-brand label") << QStringLiteral("lblFullBrand") << Activation::Click << catalogue::fullyBrandedPage();
+    const auto address = &PageCatalogue::address;
+    QTest::newRow("Online Help item") << QStringLiteral("mnuOnline") << Activation::Trigger << address(Page::OnlineHelp);
+    QTest::newRow("Visit Us Online item") << QStringLiteral("mnuVisit") << Activation::Trigger << address(Page::ForumHome);
+    QTest::newRow("forum banner") << QStringLiteral("Label14") << Activation::Click << address(Page::ForumHome);
+    QTest::newRow("Check for Update item") << QStringLiteral("mnuUpdate") << Activation::Trigger << address(Page::Download);
+    QTest::newRow("Donate item") << QStringLiteral("mnuDonate") << Activation::Trigger << address(Page::Donation);
+    QTest::newRow("hidden Make Money item") << QStringLiteral("mnuMakeMoney") << Activation::Emit << address(Page::FullyBranded);
+    QTest::newRow("co-brand label") << QStringLiteral("lblCobrand") << Activation::Click << address(Page::CoBrand);
+    QTest::newRow("full-brand label") << QStringLiteral("lblFullBrand") << Activation::Click << address(Page::FullyBranded);
 }
 
 void MainWindowTest::links()
@@ -550,26 +583,26 @@ void MainWindowTest::links()
     QFETCH(Activation, how);
     QFETCH(QString, address);
 
-    ScopedFakePlatform fake;
-    MainWindow w;
-    w.form->show();
+    FakePlatform fake;
+    MainWindow window(fake);
+    window.show();
     for (int time = 1; time <= 2; ++time) {
         switch (how) {
         case Activation::Trigger:
-            w.action(source)->trigger();
+            action(&window, source)->trigger();
             break;
         case Activation::Emit:
-            emit w.action(source)->triggered(false);
+            Q_EMIT action(&window, source)->triggered(false);
             break;
         case Activation::Click:
-            QTest::mouseClick(control<LinkLabel>(w.form, source), Qt::LeftButton);
+            QTest::mouseClick(control<LinkLabel>(&window, source), Qt::LeftButton);
             break;
         }
-        QCOMPARE(fake->openedAddresses, QStringList(time, address));
+        QCOMPARE(fake.openedAddresses, QStringList(time, address));
     }
-    QVERIFY(fake->messages.isEmpty());
+    QVERIFY(fake.messages.isEmpty());
     QVERIFY(!address.isEmpty());
-    QVERIFY(w.form->isVisible());
+    QVERIFY(window.isVisible());
 }
 
 void MainWindowTest::linkReachesTheRealDesktopSeam()
@@ -580,49 +613,58 @@ void MainWindowTest::linkReachesTheRealDesktopSeam()
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &receiver, "handle");
     auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
 
-    MainWindow w;
-    w.form->show();
-    QTest::mouseClick(control<LinkLabel>(w.form, QStringLiteral("Label14")), Qt::LeftButton);
+    QtPlatform real;
+    MainWindow window(real);
+    window.show();
+    QTest::mouseClick(control<LinkLabel>(&window, QStringLiteral("Label14")), Qt::LeftButton);
     QCOMPARE(receiver.received.size(), 1);
-    QCOMPARE(receiver.received.at(0).toString(), catalogue::forumHomePage());
+    QCOMPARE(receiver.received.at(0).toString(), PageCatalogue::address(Page::ForumHome));
 
-    const QString unicode = QStringLiteral("http://") + catalogue::forumDomain()
+    const QString unicode = QStringLiteral("http://") + PageCatalogue::forumDomain()
         + QStringLiteral("/Жанна/日本?name=Zoë");
-    modHelp::OpenWebPage(unicode);
+    PageOpener(real).openAddress(unicode);
     QCOMPARE(receiver.received.size(), 2);
     QCOMPARE(receiver.received.at(1).toString(), unicode);
 }
 
 void MainWindowTest::brandStripOnlyTheFrontLabelTakesTheClick()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
-    w.showActive();
-    QGroupBox *strip = w.panel("fraFullBrand");
+    FakePlatform fake;
+    MainWindow window(fake);
+    QVERIFY(showActive(&window));
+    QGroupBox *strip = panel(&window, "fraFullBrand");
     const QPoint centre = strip->rect().center();
-    const QPoint inWindow = strip->mapTo(w.form, centre);
+    const QPoint inWindow = strip->mapTo(&window, centre);
+    auto *fullBrand = control<LinkLabel>(&window, QStringLiteral("lblFullBrand"));
+    auto *coBrand = control<LinkLabel>(&window, QStringLiteral("lblCobrand"));
 
-    QCOMPARE(strip->childAt(centre), w.form->lblFullBrand());
+    QCOMPARE(strip->childAt(centre), fullBrand);
     QTest::mouseClick(strip->childAt(centre), Qt::LeftButton);
     // The same click through the window, which picks the widget under it.
-    QTest::mouseClick(w.form->windowHandle(), Qt::LeftButton, {}, inWindow);
-    QCOMPARE(fake->openedAddresses, QStringList(2, catalogue::fullyBrandedPage()));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow);
+    QCOMPARE(fake.openedAddresses, QStringList(2, PageCatalogue::address(Page::FullyBranded)));
 
-    fake->openedAddresses.clear();
-    w.form->lblCobrand()->raise();
-    QCOMPARE(strip->childAt(centre), w.form->lblCobrand());
+    fake.openedAddresses.clear();
+    window.bringCoBrandToFront();
+    QCOMPARE(strip->childAt(centre), coBrand);
     QTest::mouseClick(strip->childAt(centre), Qt::LeftButton);
-    QTest::mouseClick(w.form->windowHandle(), Qt::LeftButton, {}, inWindow);
-    QCOMPARE(fake->openedAddresses, QStringList(2, catalogue::coBrandPage()));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow);
+    QCOMPARE(fake.openedAddresses, QStringList(2, PageCatalogue::address(Page::CoBrand)));
+
+    fake.openedAddresses.clear();
+    window.bringFullBrandToFront();
+    QCOMPARE(strip->childAt(centre), fullBrand);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inWindow);
+    QCOMPARE(fake.openedAddresses, QStringList(1, PageCatalogue::address(Page::FullyBranded)));
 }
 
 void MainWindowTest::linkLabelsShowTheHandCursor()
 {
-    ScopedFakePlatform fake;
-    MainWindow w;
-    frmAbout about;
-    std::unique_ptr<frmClosing> closing(new frmClosing(Lifecycle{[] {}}));
-    QList<LinkLabel *> links = w.form->findChildren<LinkLabel *>();
+    FakePlatform fake;
+    MainWindow window(fake);
+    AboutDialog about(fake);
+    const auto closing = std::make_unique<ClosingWindow>(fake);
+    QList<LinkLabel *> links = window.findChildren<LinkLabel *>();
     links += about.findChildren<LinkLabel *>();
     links += closing->findChildren<LinkLabel *>();
     QCOMPARE(links.size(), 6);
@@ -650,30 +692,30 @@ void MainWindowTest::linkLabelOpensOnlyOnAClickInside()
 {
     QFETCH(Gesture, gesture);
     QFETCH(int, opened);
-    ScopedFakePlatform fake;
-    MainWindow w;
-    w.showActive();
-    LinkLabel *banner = control<LinkLabel>(w.form, QStringLiteral("Label14"));
-    QWindow *window = w.form->windowHandle();
-    const QPoint inside = banner->mapTo(w.form, banner->rect().center());
-    const QPoint outside = banner->mapTo(w.form, QPoint(banner->width() / 2, banner->height() + 40));
+    FakePlatform fake;
+    MainWindow window(fake);
+    QVERIFY(showActive(&window));
+    LinkLabel *banner = control<LinkLabel>(&window, QStringLiteral("Label14"));
+    QWindow *handle = window.windowHandle();
+    const QPoint inside = banner->mapTo(&window, banner->rect().center());
+    const QPoint outside = banner->mapTo(&window, QPoint(banner->width() / 2, banner->height() + 40));
     switch (gesture) {
     case Gesture::LeftClick:
-        QTest::mouseClick(window, Qt::LeftButton, {}, inside);
+        QTest::mouseClick(handle, Qt::LeftButton, {}, inside);
         break;
     case Gesture::RightClick:
-        QTest::mouseClick(window, Qt::RightButton, {}, inside);
+        QTest::mouseClick(handle, Qt::RightButton, {}, inside);
         break;
     case Gesture::PressInsideReleaseOutside:
-        QTest::mousePress(window, Qt::LeftButton, {}, inside);
-        QTest::mouseMove(window, outside);
-        QTest::mouseRelease(window, Qt::LeftButton, {}, outside);
+        QTest::mousePress(handle, Qt::LeftButton, {}, inside);
+        QTest::mouseMove(handle, outside);
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, outside);
         break;
     case Gesture::DoubleClick:
-        QTest::mouseDClick(window, Qt::LeftButton, {}, inside);
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, inside);
         break;
     }
-    QCOMPARE(fake->openedAddresses, QStringList(opened, catalogue::forumHomePage()));
+    QCOMPARE(fake.openedAddresses, QStringList(opened, PageCatalogue::address(Page::ForumHome)));
 }
 
 void MainWindowTest::closingHandsOverToTheClosingScreen_data()
@@ -683,55 +725,62 @@ void MainWindowTest::closingHandsOverToTheClosingScreen_data()
     QTest::newRow("close box") << false;
 }
 
+// Closing the main window asks once for the closing screen and never for
+// the end of the run; the Application's answer to it is tested with the
+// Application.
 void MainWindowTest::closingHandsOverToTheClosingScreen()
 {
     QFETCH(bool, fromExitItem);
-    ScopedFakePlatform fake;
-    auto *startup = new Form(QStringLiteral("frmStartup"));
-    startup->show();
-    MainWindow w;
-    w.form->show();
+    FakePlatform fake;
+    QPointer<MainWindow> window = new MainWindow(fake);
+    // Should the test stop before the window closes itself.
+    const auto deleteIfLeft = qScopeGuard([&window] { delete window.data(); });
+    QSignalSpy closeRequests(window.data(), &MainWindow::closeRequested);
+    QSignalSpy shutdownRequests(window.data(), &MainWindow::shutdownRequested);
+    window->show();
 
     if (fromExitItem)
-        w.action(QStringLiteral("mnuExit"))->trigger();
+        action(window, QStringLiteral("mnuExit"))->trigger();
     else
-        w.form->close();
+        QVERIFY(window->close());
 
-    auto *closing = qobject_cast<frmClosing *>(Form::find(QStringLiteral("frmClosing")));
-    QVERIFY(closing);
-    QVERIFY(closing->isVisible());
-    QVERIFY(startup->isHidden());
-    QVERIFY(!w.form->isVisible());
+    QCOMPARE(closeRequests.count(), 1);
+    QCOMPARE(shutdownRequests.count(), 0);
+    QVERIFY(!window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(w.form.isNull());
-    QCOMPARE(w.shutdowns, 0);
-
-    // The closing screen ends the run through the same lifecycle.
-    closing->close();
-    QCOMPARE(w.shutdowns, 1);
+    QVERIFY(window.isNull());
+    QCOMPARE(closeRequests.count(), 1);
+    QCOMPARE(shutdownRequests.count(), 0);
+    QVERIFY(fake.messages.isEmpty());
 }
 
-void MainWindowTest::closingWhileProceedIsHeldDownShowsNoClosingScreen()
+// A close that arrives while the roll button is held down ends the run
+// at once, without the closing screen.
+void MainWindowTest::closingWhileTheRollButtonIsHeldDownEndsTheRun()
 {
-    ScopedFakePlatform fake;
-    auto *startup = new Form(QStringLiteral("frmStartup"));
-    startup->show();
-    MainWindow w;
-    w.form->show();
-    w.proceed()->setDown(true);
-    w.form->close();
+    FakePlatform fake;
+    QPointer<MainWindow> window = new MainWindow(fake);
+    // Should the test stop before the window closes itself.
+    const auto deleteIfLeft = qScopeGuard([&window] { delete window.data(); });
+    QSignalSpy closeRequests(window.data(), &MainWindow::closeRequested);
+    QSignalSpy shutdownRequests(window.data(), &MainWindow::shutdownRequested);
+    window->show();
+    rollButton(window)->setDown(true);
+    QVERIFY(window->close());
 
-    QVERIFY(!Form::find(QStringLiteral("frmClosing")));
-    QVERIFY(startup->isVisible());
+    QCOMPARE(shutdownRequests.count(), 1);
+    QCOMPARE(closeRequests.count(), 0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(w.form.isNull());
-    QCOMPARE(w.shutdowns, 0);
+    QVERIFY(window.isNull());
+    QCOMPARE(shutdownRequests.count(), 1);
+    QCOMPARE(closeRequests.count(), 0);
+    QCOMPARE(fake.drawsTaken, 0);
 }
 
 void MainWindowTest::aboutBoxDefaultButtonAndFocus()
 {
-    ScopedFakePlatform fake;
-    frmAbout about;
+    FakePlatform fake;
+    AboutDialog about(fake);
     about.show();
     auto *ok = control<QPushButton>(&about, QStringLiteral("cmdOK"));
     QVERIFY(ok->isDefault());
@@ -751,8 +800,8 @@ void MainWindowTest::aboutBoxClosesFromTheKeyboard()
 {
     QFETCH(int, key);
     QFETCH(int, result);
-    ScopedFakePlatform fake;
-    frmAbout about;
+    FakePlatform fake;
+    AboutDialog about(fake);
     about.setResult(-1);
     about.show();
     QTest::keyClick(&about, Qt::Key(key));
@@ -764,41 +813,42 @@ void MainWindowTest::aboutBoxLinks_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("address");
-    QTest::newRow("home page") << QStringLiteral("lblHomePage") << catalogue::forumHomePage();
-    QTest::newRow("more details goes to full branding") << QStringLiteral("lblCobrand") << catalogue::fullyBrandedPage();
+    QTest::newRow("home page") << QStringLiteral("lblHomePage") << PageCatalogue::address(Page::ForumHome);
+    QTest::newRow("more details goes to full branding")
+        << QStringLiteral("lblCobrand") << PageCatalogue::address(Page::FullyBranded);
 }
 
 void MainWindowTest::aboutBoxLinks()
 {
     QFETCH(QString, label);
     QFETCH(QString, address);
-    ScopedFakePlatform fake;
-    frmAbout about;
+    FakePlatform fake;
+    AboutDialog about(fake);
     about.show();
     auto *link = control<LinkLabel>(&about, label);
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(fake->openedAddresses, QStringList(2, address));
+    QCOMPARE(fake.openedAddresses, QStringList(2, address));
     QVERIFY(about.isVisible());
 }
 
 void MainWindowTest::aboutBoxTexts()
 {
-    ScopedFakePlatform fake;
-    frmAbout first;
+    FakePlatform fake;
+    AboutDialog first(fake);
     QVERIFY(control<QLabel>(&first, QStringLiteral("Label1"))->text().startsWith(QLatin1String(
         "Kavo Zizurizedu Vezidozido is a  numerology based oracle that gives you a reading based on the "
         "number patterns of the dice. The final result takes into consideration the dice cast for the past, "
         "present and future.")));
     QCOMPARE(control<QLabel>(&first, QStringLiteral("lblHomePage"))->text(),
-             QStringLiteral("Click here to visit http://www.") + catalogue::forumDomain());
+             QStringLiteral("Click here to visit http://www.") + PageCatalogue::forumDomain());
 
-    frmAbout second;
+    AboutDialog second(fake);
     const QList<QLabel *> labels = first.findChildren<QLabel *>();
     QVERIFY(labels.size() >= 6);
     for (const QLabel *label : labels)
         QCOMPARE(control<QLabel>(&second, label->objectName())->text(), label->text());
 }
 
-QTEST_MAIN(MainWindowTest)
+KAVO_WINDOW_TEST_MAIN(MainWindowTest)
 #include "tst_mainwindow.moc"

@@ -1,6 +1,175 @@
-#include "FakePlatform.h"
-#include "MainWindow.h"
+// The real seam to the operating system, once, offscreen: the message box
+// as the user sees and answers it, the hand-over of an address to the
+// desktop, and the topmost window.
+#include "AddressReceiver.h"
+#include "QtPlatform.h"
 #include "WindowTesting.h"
-class Stub : public QObject { Q_OBJECT private Q_SLOTS: void init() { kavo::testing::failOnUnexpectedWarnings(); } void show() { kavo::testing::FakePlatform f; kavo::MainWindow w(f); w.show(); QVERIFY(QTest::qWaitForWindowExposed(&w)); qWarning("boom"); } };
-KAVO_WINDOW_TEST_MAIN(Stub)
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <QtTest>
+
+using namespace kavo;
+using kavo::testing::AddressReceiver;
+
+namespace {
+
+// What the box looked like while it waited for its answer.
+struct SeenBox
+{
+    bool found = false;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QWidget *parent = nullptr;
+    bool escapeIgnored = false;
+    QObject lifetime;  // pending looks end with the test that asked for them
+};
+
+// Once the next modal box is up, notes what it shows and presses Escape in
+// it. A box that is not a QMessageBox, or one that ignores Escape, is
+// closed, so the test fails instead of waiting for an answer.
+void escapeTheNextBox(SeenBox &seen, int triesLeft = 200)
+{
+    QTimer::singleShot(10, &seen.lifetime, [&seen, triesLeft] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal) {
+            if (triesLeft > 0)
+                escapeTheNextBox(seen, triesLeft - 1);
+            return;
+        }
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        seen.found = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+        seen.parent = box->parentWidget();
+        QTest::keyClick(box, Qt::Key_Escape);
+        if (box->isVisible()) {
+            seen.escapeIgnored = true;
+            box->done(QMessageBox::Yes);
+        }
+    });
+}
+
+}  // namespace
+
+class PlatformTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { kavo::testing::failOnUnexpectedWarnings(); }
+    void cleanup() { kavo::testing::deleteLeftoverWindows(); }
+
+    void messageBox_data();
+    void messageBox();
+    void openAddressHandsTheAddressToTheDesktop();
+    void makeTopmostKeepsTheWindowAbove();
+};
+
+void PlatformTest::messageBox_data()
+{
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<bool>("withOwner");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shownText");
+    QTest::addColumn<MessageAnswer>("escapeAnswer");
+    QTest::addColumn<QMessageBox::StandardButtons>("shownButtons");
+    QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+    QTest::addColumn<QMessageBox::Icon>("shownIcon");
+
+    QTest::newRow("question over its window: a lone CR breaks the line, Escape answers No")
+        << MessageButtons::YesNo << MessageIcon::Information << true
+        << "Look for an update?\rIt takes a minute." << "Look for an update?\nIt takes a minute."
+        << MessageAnswer::No << QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No)
+        << QMessageBox::Yes << QMessageBox::Information;
+    QTest::newRow("question without a window")
+        << MessageButtons::YesNo << MessageIcon::Critical << false << "Try again?" << "Try again?"
+        << MessageAnswer::No << QMessageBox::StandardButtons(QMessageBox::Yes | QMessageBox::No)
+        << QMessageBox::Yes << QMessageBox::Critical;
+    QTest::newRow("OK box over its window: CR LF is one break, Escape answers Ok")
+        << MessageButtons::Ok << MessageIcon::Critical << true << "No space\r\nhere\rplease"
+        << "No space\nhere\nplease" << MessageAnswer::Ok << QMessageBox::StandardButtons(QMessageBox::Ok)
+        << QMessageBox::Ok << QMessageBox::Critical;
+    QTest::newRow("OK box without a window")
+        << MessageButtons::Ok << MessageIcon::Information << false << "Application is already running"
+        << "Application is already running" << MessageAnswer::Ok
+        << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok << QMessageBox::Information;
+}
+
+void PlatformTest::messageBox()
+{
+    QFETCH(MessageButtons, buttons);
+    QFETCH(MessageIcon, icon);
+    QFETCH(bool, withOwner);
+    QFETCH(QString, text);
+    QFETCH(QString, shownText);
+    QFETCH(MessageAnswer, escapeAnswer);
+    QFETCH(QMessageBox::StandardButtons, shownButtons);
+    QFETCH(QMessageBox::StandardButton, defaultButton);
+    QFETCH(QMessageBox::Icon, shownIcon);
+
+    QWidget ownerWindow;
+    QWidget *owner = nullptr;
+    if (withOwner) {
+        owner = &ownerWindow;
+        owner->show();
+        QVERIFY(QTest::qWaitForWindowExposed(owner));
+    }
+    QtPlatform platform;
+    SeenBox seen;
+    escapeTheNextBox(seen);
+
+    const MessageAnswer answer =
+        platform.messageBox(owner, text, buttons, icon, QStringLiteral("Kavo Zizurizedu Vezidozido"));
+
+    QVERIFY(seen.found);
+    QVERIFY(!seen.escapeIgnored);
+    QCOMPARE(answer, escapeAnswer);
+    QCOMPARE(seen.title, QStringLiteral("Kavo Zizurizedu Vezidozido"));
+    QCOMPARE(seen.text, shownText);
+    QCOMPARE(seen.icon, shownIcon);
+    QCOMPARE(seen.buttons, shownButtons);
+    QCOMPARE(seen.defaultButton, defaultButton);
+    QCOMPARE(seen.parent, owner);
+}
+
+void PlatformTest::openAddressHandsTheAddressToTheDesktop()
+{
+    AddressReceiver receiver;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &receiver, "handle");
+    auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
+    const QString address = QStringLiteral("http://www.kavolab.example/refer.php?taf1=a%26taf6%3Dx&taf2=Zo%C3%AB");
+
+    QtPlatform platform;
+    QVERIFY(platform.openAddress(address));
+
+    QCOMPARE(receiver.received.size(), 1);
+    QCOMPARE(receiver.received.at(0).toString(QUrl::FullyEncoded), address);
+}
+
+void PlatformTest::makeTopmostKeepsTheWindowAbove()
+{
+    QWidget window;
+    QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+    QtPlatform platform;
+    platform.makeTopmost(&window);
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+KAVO_WINDOW_TEST_MAIN(PlatformTest)
 #include "tst_platform.moc"

@@ -2,20 +2,18 @@
 // "Duration" and, when that lies more than 14 days away from today in
 // either direction, asks whether to look for an update.
 
-#include "CarryOn.h"
-#include "CheckedInt16.h"
 #include "FakePlatform.h"
 #include "PageCatalogue.h"
 #include "Settings.h"
+#include "SettingsCodec.h"
 #include "UpdateReminder.h"
-#include "modRTB.h"
 
 #include <QTest>
 
-using kavo::GetSetting;
 using kavo::MessageAnswer;
-using kavo::SaveSetting;
-using kavo::testing::ScopedFakePlatform;
+using kavo::Settings;
+using kavo::UpdateReminder;
+using kavo::testing::FakePlatform;
 
 namespace {
 
@@ -27,12 +25,21 @@ const QString question = QStringLiteral("There maybe an update to this software 
 
 QString writeEvent(const QString &name)
 {
-    return QStringLiteral("write: ") + kavo::modRTB::EncodeSettingText(name);
+    return QStringLiteral("write: ") + kavo::SettingsCodec::encode(name);
 }
 
 QString openEvent(const QString &address)
 {
     return QStringLiteral("open: ") + address;
+}
+
+const QString downloadPage = kavo::PageCatalogue::address(kavo::Page::Download);
+
+// What a read gave, with a mark a failure message can show for a store
+// that could not be read at all.
+QString readOrMark(const std::optional<QString> &read)
+{
+    return read.value_or(QStringLiteral("(store unreadable)"));
 }
 
 }  // namespace
@@ -44,7 +51,10 @@ class ReminderTest : public QObject
 private slots:
     void reminder_data();
     void reminder();
-    void failedWriteThrowsAndOpensNothing();
+    void failedWriteStopsBeforeOpeningThePage_data();
+    void failedWriteStopsBeforeOpeningThePage();
+    void unreadableStoreAsksAndWritesNothing_data();
+    void unreadableStoreAsksAndWritesNothing();
 
     void readDate_data();
     void readDate();
@@ -106,78 +116,127 @@ void ReminderTest::reminder()
     QFETCH(QString, installAfter);
     QFETCH(QString, durationAfter);
 
-    ScopedFakePlatform fake;
+    FakePlatform fake;
+    Settings settings(fake);
     if (!storedInstall.isNull())
-        SaveSetting(install, storedInstall);
+        QVERIFY(settings.write(install, storedInstall));
     if (!storedDuration.isNull())
-        SaveSetting(duration, storedDuration);
-    fake->events.clear();
-    fake->answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};
+        QVERIFY(settings.write(duration, storedDuration));
+    fake.events.clear();
+    fake.answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};
 
-    kavo::modHelp::CheckForUpdateReminder();
+    UpdateReminder(fake).run();
 
-    QCOMPARE(GetSetting(install), installAfter);
-    QCOMPARE(GetSetting(duration), durationAfter);
+    QCOMPARE(readOrMark(settings.read(install)), installAfter);
+    QCOMPARE(readOrMark(settings.read(duration)), durationAfter);
 
     if (!writes) {
-        QVERIFY(fake->messages.isEmpty());
-        QCOMPARE(fake->events, QStringList());
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(fake.events, QStringList());
         return;
     }
 
     if (!asks) {
-        QVERIFY(fake->messages.isEmpty());
-        QVERIFY(fake->openedAddresses.isEmpty());
-        QVERIFY(fake->events.contains(writeEvent(install)));
-        QVERIFY(fake->events.contains(writeEvent(duration)));
+        QVERIFY(fake.messages.isEmpty());
+        QVERIFY(fake.openedAddresses.isEmpty());
+        QVERIFY(fake.events.contains(writeEvent(install)));
+        QVERIFY(fake.events.contains(writeEvent(duration)));
         return;
     }
 
-    QCOMPARE(fake->messages.size(), 1);
-    const auto &message = fake->messages.first();
+    QCOMPARE(fake.messages.size(), 1);
+    const auto &message = fake.messages.first();
     QCOMPARE(message.text, question);
     QCOMPARE(message.buttons, kavo::MessageButtons::YesNo);
     QCOMPARE(message.icon, kavo::MessageIcon::Information);
     QCOMPARE(message.title, QStringLiteral("Kavo Zizurizedu Vezidozido"));
+    QCOMPARE(message.owner, nullptr);  // no window is open yet: centred on the screen
 
     // Whatever the answer, both settings are written after the question.
-    const qsizetype asked = fake->events.indexOf(QStringLiteral("message: ") + question);
-    const qsizetype installWritten = fake->events.indexOf(writeEvent(install));
-    const qsizetype durationWritten = fake->events.indexOf(writeEvent(duration));
+    const qsizetype asked = fake.events.indexOf(QStringLiteral("message: ") + question);
+    const qsizetype installWritten = fake.events.indexOf(writeEvent(install));
+    const qsizetype durationWritten = fake.events.indexOf(writeEvent(duration));
     QCOMPARE(asked, qsizetype(0));
     QVERIFY(installWritten > asked);
     QVERIFY(durationWritten > asked);
 
     if (!answerYes) {
-        QVERIFY(fake->openedAddresses.isEmpty());
+        QVERIFY(fake.openedAddresses.isEmpty());
         return;
     }
     // Written before the download page opens, so leaving the app for the
     // browser cannot lose them.
-    QCOMPARE(fake->openedAddresses, QStringList{kavo::catalogue::downloadPage()});
-    const qsizetype opened = fake->events.indexOf(openEvent(kavo::catalogue::downloadPage()));
+    QCOMPARE(fake.openedAddresses, QStringList{downloadPage});
+    const qsizetype opened = fake.events.indexOf(openEvent(downloadPage));
     QVERIFY(installWritten < opened);
     QVERIFY(durationWritten < opened);
-    QCOMPARE(opened, fake->events.size() - 1);
+    QCOMPARE(opened, fake.events.size() - 1);
 }
 
-void ReminderTest::failedWriteThrowsAndOpensNothing()
+void ReminderTest::failedWriteStopsBeforeOpeningThePage_data()
 {
-    ScopedFakePlatform fake;
-    SaveSetting(install, QStringLiteral("1"));
-    SaveSetting(duration, QStringLiteral("2026-11-27"));
-    fake->failWrites = true;
-    fake->answers = {MessageAnswer::Yes};
+    QTest::addColumn<QString>("storedDuration");  // null: never written
+    QTest::addColumn<bool>("asks");
 
-    QVERIFY_THROWS_EXCEPTION(kavo::RuntimeError, kavo::modHelp::CheckForUpdateReminder());
-    QVERIFY(fake->openedAddresses.isEmpty());
+    QTest::newRow("15 days ago, Yes: asked, but no page") << QStringLiteral("2026-11-27") << true;
+    QTest::newRow("first start: nothing asked, nothing opened") << QString() << false;
+}
 
-    // The start-up carries on past the failed step.
-    fake->answers = {MessageAnswer::Yes};
-    bool nextStepRan = false;
-    kavo::carryOn([] { kavo::modHelp::CheckForUpdateReminder(); }, [&] { nextStepRan = true; });
-    QVERIFY(nextStepRan);
-    QVERIFY(fake->openedAddresses.isEmpty());
+void ReminderTest::failedWriteStopsBeforeOpeningThePage()
+{
+    QFETCH(QString, storedDuration);
+    QFETCH(bool, asks);
+
+    FakePlatform fake;
+    Settings settings(fake);
+    QVERIFY(settings.write(install, QStringLiteral("1")));
+    if (!storedDuration.isNull())
+        QVERIFY(settings.write(duration, storedDuration));
+    fake.failWrites = true;
+    fake.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+
+    // The reminder returns, so the start-up carries on past it.
+    UpdateReminder(fake).run();
+    QCOMPARE(fake.messages.size(), asks ? 1 : 0);
+    QVERIFY(fake.openedAddresses.isEmpty());
+    QCOMPARE(readOrMark(settings.read(duration)), storedDuration);
+
+    // Nothing was stored, so the next start is the same again.
+    UpdateReminder(fake).run();
+    QCOMPARE(fake.messages.size(), asks ? 2 : 0);
+    QVERIFY(fake.openedAddresses.isEmpty());
+}
+
+void ReminderTest::unreadableStoreAsksAndWritesNothing_data()
+{
+    QTest::addColumn<QString>("storedDuration");  // null: never written
+
+    QTest::newRow("15 days ago: not asked") << QStringLiteral("2026-11-27");
+    // A first start writes both settings, but an unreadable store is not a
+    // fresh one: writing would replace what it holds.
+    QTest::newRow("nothing stored: not taken for a first start") << QString();
+}
+
+void ReminderTest::unreadableStoreAsksAndWritesNothing()
+{
+    QFETCH(QString, storedDuration);
+
+    FakePlatform fake;
+    Settings settings(fake);
+    QVERIFY(settings.write(install, QStringLiteral("1")));
+    if (!storedDuration.isNull())
+        QVERIFY(settings.write(duration, storedDuration));
+    const auto storedBefore = fake.store;
+    fake.events.clear();
+    fake.failReads = true;
+    fake.answers = {MessageAnswer::Yes};
+
+    UpdateReminder(fake).run();
+
+    QVERIFY(fake.messages.isEmpty());
+    QVERIFY(fake.openedAddresses.isEmpty());
+    QCOMPARE(fake.events, QStringList());
+    QCOMPARE(fake.store, storedBefore);
 }
 
 void ReminderTest::readDate_data()

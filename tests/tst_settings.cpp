@@ -1,29 +1,37 @@
 // The app's settings on the real per-user store: section "Settings" of the
 // store named after the executable, names and values encoded.
 //
-// Each test gets its own empty configuration folder. QSettings reads
-// XDG_CONFIG_HOME only once per process and caches the folder, so the
-// fixture also points QSettings::setPath at the new folder.
+// Each test gets its own empty configuration folder (TemporarySettings).
 
-#include "CheckedInt16.h"
 #include "FakePlatform.h"
-#include "Platform.h"
 #include "Settings.h"
-#include "modRTB.h"
+#include "SettingsCodec.h"
+#include "TemporarySettings.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 
-using kavo::GetSetting;
-using kavo::SaveSetting;
-using kavo::modRTB::EncodeSettingText;
+using kavo::Settings;
+using kavo::testing::FakePlatform;
+using kavo::testing::TemporarySettings;
+namespace codec = kavo::SettingsCodec;
+
+namespace {
+
+// What a read gave, with a mark a failure message can show for a store
+// that could not be read at all.
+QString readOrMark(const std::optional<QString> &read)
+{
+    return read.value_or(QStringLiteral("(store unreadable)"));
+}
+
+}  // namespace
 
 class SettingsTest : public QObject
 {
@@ -38,52 +46,51 @@ private slots:
     void missingEntryReadsEmpty();
     void storeHoldsOnlyEncodedText();
     void otherExecutableNameStartsAfresh();
-    void writeThatMissesTheDiskThrows();
+    void writeThatMissesTheDiskReturnsFalse();
+    void unreadableStoreReadsAsNothing();
 
 private:
     QString storeFile() const;
     QStringList confFiles() const;
     void readFromDiskAfresh();
 
-    std::unique_ptr<QTemporaryDir> m_config;
-    std::unique_ptr<QTemporaryDir> m_copy;
+    std::unique_ptr<FakePlatform> m_fake;  // on the real store
+    std::unique_ptr<TemporarySettings> m_config;
+    std::unique_ptr<TemporarySettings> m_copy;
 };
 
 void SettingsTest::init()
 {
-    kavo::installPlatform(nullptr);  // the real store
-    m_config = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_config->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_config->path());
+    m_config = std::make_unique<TemporarySettings>();
+    QVERIFY(QFileInfo(m_config->folder()).isDir());
+    m_fake = std::make_unique<FakePlatform>();
+    m_fake->realSettings = true;
 }
 
 void SettingsTest::cleanup()
 {
     m_copy.reset();
     m_config.reset();
+    m_fake.reset();
 }
 
 // QSettings keeps what it wrote in memory per file; a copy of the file in
 // another folder has to be read from the disk.
 void SettingsTest::readFromDiskAfresh()
 {
-    m_copy = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_copy->isValid());
-    const QString copy = m_copy->filePath(QFileInfo(storeFile()).fileName());
-    QVERIFY(QFile::copy(storeFile(), copy));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_copy->path());
+    m_copy = std::make_unique<TemporarySettings>();
+    QVERIFY(QFile::copy(storeFile(), m_copy->storeFile(m_fake->exeName)));
 }
 
 QString SettingsTest::storeFile() const
 {
-    return m_config->filePath(kavo::platform().executableBaseName() + QLatin1String(".conf"));
+    return m_config->storeFile(m_fake->exeName);
 }
 
 QStringList SettingsTest::confFiles() const
 {
     QStringList found;
-    QDirIterator it(m_config->path(), {QStringLiteral("*.conf")}, QDir::Files | QDir::Hidden,
+    QDirIterator it(m_config->folder(), {QStringLiteral("*.conf")}, QDir::Files | QDir::Hidden,
                     QDirIterator::Subdirectories);
     while (it.hasNext())
         found.append(it.next());
@@ -110,35 +117,38 @@ void SettingsTest::savedValueReadsBack()
     QFETCH(QString, name);
     QFETCH(QString, value);
 
-    SaveSetting(name, value);
-    QCOMPARE(GetSetting(name), value);
+    Settings settings(*m_fake);
+    QVERIFY(settings.write(name, value));
+    QCOMPARE(readOrMark(settings.read(name)), value);
 
     // A later save replaces the value.
     const QString later = value + QLatin1String("x");
-    SaveSetting(name, later);
-    QCOMPARE(GetSetting(name), later);
+    QVERIFY(settings.write(name, later));
+    QCOMPARE(readOrMark(settings.read(name)), later);
 
     // It is on the disk, under this test's folder, and reads back from there.
     QCOMPARE(confFiles(), QStringList{storeFile()});
     readFromDiskAfresh();
-    QCOMPARE(GetSetting(name), later);
+    QCOMPARE(readOrMark(settings.read(name)), later);
 }
 
 void SettingsTest::missingEntryReadsEmpty()
 {
     // Runs after savedValueReadsBack wrote these names into its own folder.
-    QCOMPARE(GetSetting(QStringLiteral("Duration")), QString());
-    QCOMPARE(GetSetting(QStringLiteral("Install")), QString());
+    Settings settings(*m_fake);
+    QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
+    QCOMPARE(readOrMark(settings.read(QStringLiteral("Install"))), QString());
 
-    SaveSetting(QStringLiteral("Install"), QStringLiteral("1"));
-    QCOMPARE(GetSetting(QStringLiteral("Duration")), QString());
+    QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+    QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
 }
 
 void SettingsTest::storeHoldsOnlyEncodedText()
 {
+    Settings settings(*m_fake);
     const QString day = QStringLiteral("2026-12-12");
-    SaveSetting(QStringLiteral("Duration"), day);
-    SaveSetting(QStringLiteral("Install"), QStringLiteral("1"));
+    QVERIFY(settings.write(QStringLiteral("Duration"), day));
+    QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
 
     QFile file(storeFile());
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
@@ -149,38 +159,53 @@ void SettingsTest::storeHoldsOnlyEncodedText()
     QVERIFY(!onDisk.contains(day.toLatin1()));
 
     // What is stored is the encoded name with the encoded value.
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, kavo::platform().executableBaseName());
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, m_fake->exeName);
     store.beginGroup(QStringLiteral("Settings"));
-    QCOMPARE(store.value(EncodeSettingText(QStringLiteral("Duration"))).toString(), EncodeSettingText(day));
-    QCOMPARE(store.value(EncodeSettingText(QStringLiteral("Install"))).toString(),
-             EncodeSettingText(QStringLiteral("1")));
+    QCOMPARE(store.value(codec::encode(QStringLiteral("Duration"))).toString(), codec::encode(day));
+    QCOMPARE(store.value(codec::encode(QStringLiteral("Install"))).toString(), codec::encode(QStringLiteral("1")));
 }
 
 void SettingsTest::otherExecutableNameStartsAfresh()
 {
-    kavo::testing::ScopedFakePlatform fake;
+    FakePlatform fake;
+    Settings settings(fake);
     const QString name = QStringLiteral("Duration");
     const QString day = QStringLiteral("2026-12-12");
 
-    fake->exeName = QStringLiteral("a");
-    SaveSetting(name, day);
-    QCOMPARE(fake->store.value(kavo::testing::FakePlatform::key(QStringLiteral("a"), QStringLiteral("Settings"),
-                                                                EncodeSettingText(name))),
-             EncodeSettingText(day));
+    fake.exeName = QStringLiteral("a");
+    QVERIFY(settings.write(name, day));
+    QCOMPARE(fake.store.value(FakePlatform::key({QStringLiteral("a"), QStringLiteral("Settings"), codec::encode(name)})),
+             codec::encode(day));
 
-    fake->exeName = QStringLiteral("b");
-    QCOMPARE(GetSetting(name), QString());
+    fake.exeName = QStringLiteral("b");
+    QCOMPARE(readOrMark(settings.read(name)), QString());
 
-    fake->exeName = QStringLiteral("a");
-    QCOMPARE(GetSetting(name), day);
+    fake.exeName = QStringLiteral("a");
+    QCOMPARE(readOrMark(settings.read(name)), day);
 }
 
-void SettingsTest::writeThatMissesTheDiskThrows()
+void SettingsTest::writeThatMissesTheDiskReturnsFalse()
 {
     // A folder where the store's file belongs: nothing can be written.
     QVERIFY(QDir().mkpath(storeFile()));
-    QVERIFY_THROWS_EXCEPTION(kavo::RuntimeError, SaveSetting(QStringLiteral("Install"), QStringLiteral("1")));
-    QCOMPARE(GetSetting(QStringLiteral("Install")), QString());
+    Settings settings(*m_fake);
+    QVERIFY(!settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+    // Nothing is stored, and the folder cannot be read as a store either:
+    // the read gives nothing at all rather than a value or the empty text.
+    QVERIFY(QDir(storeFile()).isEmpty());
+    QVERIFY(!settings.read(QStringLiteral("Install")).has_value());
+}
+
+void SettingsTest::unreadableStoreReadsAsNothing()
+{
+    // An unreadable store is not an empty one: a value it holds reads as
+    // nothing at all, not as the empty text of a setting never written.
+    FakePlatform fake;
+    Settings settings(fake);
+    QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+    fake.failReads = true;
+    QVERIFY(!settings.read(QStringLiteral("Install")).has_value());
+    QVERIFY(!settings.read(QStringLiteral("Duration")).has_value());
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -1,31 +1,24 @@
 // The reading tables: the keywords and the life-path paragraph shown for
 // each reading number 1..9.
 
-#include "modNumerologyDivination.h"
+#include "ReadingTables.h"
 
 #include <QTest>
 
-namespace table = kavo::modNumerologyDivination;
+using kavo::interpretationOf;
 
 class TablesTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-
     void keywords_data();
     void keywords();
     void lifePath_data();
     void lifePath();
-    void slotTenStaysEmpty();
-    void loadingAgainChangesNothing();
+    void noInterpretationOutsideOneToNine_data();
+    void noInterpretationOutsideOneToNine();
 };
-
-void TablesTest::initTestCase()
-{
-    table::LoadDivinationTables();
-}
 
 void TablesTest::keywords_data()
 {
@@ -49,7 +42,7 @@ void TablesTest::keywords()
 {
     QFETCH(int, number);
     QFETCH(QString, line);
-    QCOMPARE(table::strKeywords.at(std::size_t(number - 1)), line);
+    QCOMPARE(interpretationOf(number).keywords, line);
 }
 
 void TablesTest::lifePath_data()
@@ -87,27 +80,32 @@ void TablesTest::lifePath()
     QFETCH(qsizetype, length);
     QFETCH(QString, firstSentence);
 
-    const QString paragraph = table::strLifePath.at(std::size_t(number - 1));
+    const QString paragraph = interpretationOf(number).lifePath;
     QCOMPARE(paragraph.size(), length);
     // The whole first sentence, followed by the next one.
     QCOMPARE(paragraph.left(firstSentence.size() + 1), firstSentence + QLatin1Char(' '));
     QVERIFY(!paragraph.contains(QLatin1Char('\n')));
     QVERIFY(!paragraph.contains(QLatin1Char('\r')));
+    // The paragraphs are read once; asking again gives the same one.
+    QCOMPARE(interpretationOf(number).lifePath, paragraph);
 }
 
-void TablesTest::slotTenStaysEmpty()
+void TablesTest::noInterpretationOutsideOneToNine_data()
 {
-    QVERIFY(table::strKeywords.at(9).isEmpty());
-    QVERIFY(table::strLifePath.at(9).isEmpty());
+    QTest::addColumn<int>("number");
+
+    QTest::newRow("10, one past the last reading") << 10;
+    QTest::newRow("0, the number before a reading is made") << 0;
+    QTest::newRow("-1") << -1;
 }
 
-void TablesTest::loadingAgainChangesNothing()
+void TablesTest::noInterpretationOutsideOneToNine()
 {
-    const auto keywords = table::strKeywords;
-    const auto lifePath = table::strLifePath;
-    table::LoadDivinationTables();
-    QCOMPARE(table::strKeywords, keywords);
-    QCOMPARE(table::strLifePath, lifePath);
+    QFETCH(int, number);
+
+    const kavo::Interpretation meaning = interpretationOf(number);
+    QVERIFY(meaning.keywords.isEmpty());
+    QVERIFY(meaning.lifePath.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TablesTest)

@@ -2,10 +2,10 @@
 // what was typed and the address built from it.
 
 #include "FakePlatform.h"
+#include "HostileTexts.h"
 #include "PageCatalogue.h"
-#include "Trim.h"
-#include "modHelpPages.h"
-#include "modTellAFriend.h"
+#include "PageOpener.h"
+#include "Referral.h"
 
 #include <QTest>
 #include <QUrl>
@@ -13,12 +13,14 @@
 
 #include <algorithm>
 
-namespace catalogue = kavo::catalogue;
-namespace taf = kavo::modTellAFriend;
-using kavo::testing::ScopedFakePlatform;
+using kavo::Page;
+using kavo::PageOpener;
+using kavo::Referral;
+using kavo::testing::FakePlatform;
+namespace catalogue = kavo::PageCatalogue;
+namespace prompt = kavo::ReferralPrompt;
 
-using PageOpener = void (*)();
-Q_DECLARE_METATYPE(PageOpener)
+Q_DECLARE_METATYPE(kavo::Page)
 
 namespace {
 
@@ -26,8 +28,6 @@ bool isAscii(const QString &text)
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
 }
-
-const QString appTitle = QStringLiteral("Kavo Zizurizedu Vezidozido");
 
 }  // namespace
 
@@ -42,15 +42,13 @@ private slots:
 
     void openPage_data();
     void openPage();
+    void openAddressHandsItOverAsGiven();
 
     void requestKeepsValuesIntact_data();
     void requestKeepsValuesIntact();
 
-    void submit_data();
-    void submit();
-
-    void addressProblem_data();
-    void addressProblem();
+    void firstProblem_data();
+    void firstProblem();
 
     void trimSpaces_data();
     void trimSpaces();
@@ -60,13 +58,13 @@ void WebTest::catalogueAddress_data()
 {
     QTest::addColumn<QString>("address");
 
-    QTest::newRow("forum home") << catalogue::forumHomePage();
-    QTest::newRow("software library") << catalogue::softwareLibraryPage();
-    QTest::newRow("donation") << catalogue::donationPage();
-    QTest::newRow("online help") << catalogue::onlineHelpPage();
-    QTest::newRow("fully branded") << catalogue::fullyBrandedPage();
-    QTest::newRow("co-brand") << catalogue::coBrandPage();
-    QTest::newRow("download") << catalogue::downloadPage();
+    QTest::newRow("forum home") << catalogue::address(Page::ForumHome);
+    QTest::newRow("software library") << catalogue::address(Page::SoftwareLibrary);
+    QTest::newRow("donation") << catalogue::address(Page::Donation);
+    QTest::newRow("online help") << catalogue::address(Page::OnlineHelp);
+    QTest::newRow("fully branded") << catalogue::address(Page::FullyBranded);
+    QTest::newRow("co-brand") << catalogue::address(Page::CoBrand);
+    QTest::newRow("download") << catalogue::address(Page::Download);
     QTest::newRow("refer a friend") << catalogue::referAFriendPage();
     QTest::newRow("product home") << catalogue::productHomePage();
 }
@@ -90,44 +88,66 @@ void WebTest::catalogueAddress()
 
 void WebTest::catalogueHosts()
 {
-    const QString forum = catalogue::forumHomePage();
+    const QString forum = catalogue::address(Page::ForumHome);
     QCOMPARE(forum, QStringLiteral("http://") + catalogue::forumDomain());  // nothing after the host
     QCOMPARE(QUrl(forum).path(), QString());
 
     const QString www = QStringLiteral("www.") + catalogue::forumDomain();
-    QCOMPARE(QUrl(catalogue::softwareLibraryPage()).host(), www);
+    QCOMPARE(catalogue::forumWwwHost(), www);
+    QCOMPARE(QUrl(catalogue::address(Page::SoftwareLibrary)).host(), www);
     QCOMPARE(QUrl(catalogue::referAFriendPage()).host(), www);
 
     QVERIFY(catalogue::productHomePage().endsWith(QLatin1Char('/')));
+    QCOMPARE(QUrl(catalogue::productHomePage()).host(), catalogue::productHost());
+    QCOMPARE(QUrl(catalogue::address(Page::Download)).host(), catalogue::productHost());
 }
 
 void WebTest::openPage_data()
 {
-    QTest::addColumn<PageOpener>("open");
-    QTest::addColumn<QString>("address");
+    QTest::addColumn<Page>("page");
+    QTest::addColumn<bool>("browserTakesIt");
 
-    QTest::newRow("forum home") << PageOpener(kavo::modHelp::OpenForumHomePage) << catalogue::forumHomePage();
-    QTest::newRow("software library") << PageOpener(kavo::modHelp::OpenSoftwareLibraryPage)
-                                      << catalogue::softwareLibraryPage();
-    QTest::newRow("donation") << PageOpener(kavo::modHelp::OpenDonationPage) << catalogue::donationPage();
-    QTest::newRow("online help") << PageOpener(kavo::modHelp::OpenOnlineHelpPage) << catalogue::onlineHelpPage();
-    QTest::newRow("fully branded") << PageOpener(kavo::modHelp::OpenFullyBrandedPage)
-                                   << catalogue::fullyBrandedPage();
-    QTest::newRow("co-brand") << PageOpener(kavo::modHelp::OpenCoBrandPage) << catalogue::coBrandPage();
-    QTest::newRow("download") << PageOpener(kavo::modHelp::OpenDownloadPage) << catalogue::downloadPage();
+    QTest::newRow("forum home") << Page::ForumHome << true;
+    QTest::newRow("software library") << Page::SoftwareLibrary << true;
+    QTest::newRow("donation") << Page::Donation << true;
+    QTest::newRow("online help") << Page::OnlineHelp << true;
+    QTest::newRow("fully branded") << Page::FullyBranded << true;
+    QTest::newRow("co-brand") << Page::CoBrand << true;
+    QTest::newRow("download") << Page::Download << true;
+    // The user can simply click again: no message, no retry.
+    QTest::newRow("no browser takes the download page: quiet") << Page::Download << false;
+    QTest::newRow("no browser takes the forum home: quiet") << Page::ForumHome << false;
 }
 
 void WebTest::openPage()
 {
-    QFETCH(PageOpener, open);
-    QFETCH(QString, address);
+    QFETCH(Page, page);
+    QFETCH(bool, browserTakesIt);
 
-    ScopedFakePlatform fake;
-    open();
-    QCOMPARE(fake->openedAddresses, QStringList{address});
-    open();
-    QCOMPARE(fake->openedAddresses, QStringList({address, address}));
-    QVERIFY(fake->messages.isEmpty());
+    FakePlatform fake;
+    fake.failOpens = !browserTakesIt;
+    const QString address = catalogue::address(page);
+    const PageOpener opener(fake);
+
+    opener.open(page);
+    QCOMPARE(fake.openedAddresses, QStringList{address});
+    opener.open(page);
+    QCOMPARE(fake.openedAddresses, QStringList({address, address}));
+    QVERIFY(fake.messages.isEmpty());
+}
+
+void WebTest::openAddressHandsItOverAsGiven()
+{
+    const QString request = kavo::requestAddress({QStringLiteral("Ann"), QStringLiteral("ann@x.example"),
+                                                  QStringLiteral("a&b #c"), QStringLiteral("Bob"),
+                                                  QStringLiteral("bob@y.example")});
+    for (const bool browserTakesIt : {true, false}) {
+        FakePlatform fake;
+        fake.failOpens = !browserTakesIt;
+        PageOpener(fake).openAddress(request);
+        QCOMPARE(fake.openedAddresses, QStringList{request});
+        QVERIFY(fake.messages.isEmpty());
+    }
 }
 
 void WebTest::requestKeepsValuesIntact_data()
@@ -139,25 +159,17 @@ void WebTest::requestKeepsValuesIntact_data()
     QTest::newRow("plain values keep their places")
         << QStringList{QStringLiteral("Ann"), QStringLiteral("ann@x.example"), QStringLiteral("Hello there"),
                        QStringLiteral("Bob"), QStringLiteral("bob@y.example")};
-    QTest::newRow("a value posing as the next field: a&taf6=x") << fiveTimes(QStringLiteral("a&taf6=x"));
-    QTest::newRow("a fragment mark: x#y") << fiveTimes(QStringLiteral("x#y"));
-    QTest::newRow("a plus stays a plus: 1+1") << fiveTimes(QStringLiteral("1+1"));
-    QTest::newRow("a percent escape stays as typed: %41") << fiveTimes(QStringLiteral("%41"));
-    QTest::newRow("a line break: line1\\r\\nline2") << fiveTimes(QStringLiteral("line1\r\nline2"));
-    QTest::newRow("non-Latin letters: Zo\u00eb") << fiveTimes(QStringLiteral("Zo\u00eb"));
-    QTest::newRow("non-Latin letters: \u03a8\u03c5\u03c7\u03ae") << fiveTimes(QStringLiteral("\u03a8\u03c5\u03c7\u03ae"));
-    QTest::newRow("non-Latin letters: \u65e5\u672c") << fiveTimes(QStringLiteral("\u65e5\u672c"));
-    QTest::newRow("spaces inside and around") << fiveTimes(QStringLiteral(" a  b "));
     QTest::newRow("empty values") << fiveTimes(QString());
-    QTest::newRow("query marks and slashes: ?a=/b;c") << fiveTimes(QStringLiteral("?a=/b;c"));
+    for (const kavo::testing::HostileText &hostile : kavo::testing::hostileTexts())
+        QTest::newRow(hostile.name) << fiveTimes(hostile.text);
 }
 
 void WebTest::requestKeepsValuesIntact()
 {
     QFETCH(QStringList, values);
 
-    const QString address = taf::requestAddress(values.at(0), values.at(1), values.at(2), values.at(3),
-                                                 values.at(4));
+    const QString address =
+        kavo::requestAddress({values.at(0), values.at(1), values.at(2), values.at(3), values.at(4)});
 
     QVERIFY2(isAscii(address), qPrintable(address));
     QVERIFY(address.startsWith(catalogue::referAFriendPage() + QLatin1Char('?')));
@@ -178,18 +190,23 @@ void WebTest::requestKeepsValuesIntact()
     }
     QCOMPARE(keys, QStringList({QStringLiteral("taf1"), QStringLiteral("taf2"), QStringLiteral("taf3"),
                                 QStringLiteral("taf4"), QStringLiteral("taf5"), QStringLiteral("taf6")}));
-    QCOMPARE(decoded.mid(0, 5), values);
+    // Each value arrives as typed, less the spaces around it; spaces inside
+    // stay.
+    QStringList sent;
+    for (const QString &value : values)
+        sent.append(kavo::trimSpaces(value));
+    QCOMPARE(decoded.mid(0, 5), sent);
     QCOMPARE(decoded.at(5), catalogue::productHomePage());
 }
 
-void WebTest::submit_data()
+void WebTest::firstProblem_data()
 {
     QTest::addColumn<QString>("yourName");
     QTest::addColumn<QString>("yourEmail");
     QTest::addColumn<QString>("yourMessage");
     QTest::addColumn<QString>("friendName");
     QTest::addColumn<QString>("friendEmail");
-    QTest::addColumn<QString>("problem");  // empty: the request opens
+    QTest::addColumn<QString>("problem");  // empty: the request may go
 
     const QString name = QStringLiteral("Ann");
     const QString email = QStringLiteral("ann@x.example");
@@ -198,55 +215,88 @@ void WebTest::submit_data()
     const QString friendEmail = QStringLiteral("bob@y.example");
     const QString noProblem;
 
+    const QString distinct = QStringLiteral("Please Enter Distinct Email Addresses");
+    const QString proper = QStringLiteral("Please Enter Proper Email Address");
     const QString noName = QStringLiteral("Please Enter Your Name");
-    const QString noEmail = QStringLiteral("Please Enter Your Email");
     const QString noMessage = QStringLiteral("Please Enter Your Message");
     const QString noFriendName = QStringLiteral("Please Enter Your Friend's Name");
-    const QString noFriendEmail = QStringLiteral("Please Enter Your Friend's Email");
 
-    QTest::newRow("all given: the request opens")
-        << name << email << message << friendName << friendEmail << noProblem;
-
+    QTest::newRow("all given: no problem") << name << email << message << friendName << friendEmail << noProblem;
     QTest::newRow("spaces around the values are left out of the request")
         << QStringLiteral("  Ann ") << email << QStringLiteral(" Have a look  ") << friendName
         << QStringLiteral("bob@y.example ") << noProblem;
 
+    // First the two addresses: distinct...
+    QTest::newRow("the same address twice") << name << email << message << friendName << email << distinct;
+    QTest::newRow("the same address, one with spaces around")
+        << name << email << message << friendName << QStringLiteral(" ann@x.example ") << distinct;
+    QTest::newRow("same address in other case counts as distinct")
+        << name << QStringLiteral("Ann@X.example") << message << friendName << QStringLiteral("ann@x.example")
+        << noProblem;
+    QTest::newRow("both empty: the same, so not distinct")
+        << name << QString() << message << friendName << QString() << distinct;
+
+    // ...then an "@" and a "." in each.
+    QTest::newRow("same address in other case, then no dot: proper check follows")
+        << name << QStringLiteral("Ann@X") << message << friendName << QStringLiteral("ann@x") << proper;
+    QTest::newRow("yours without @")
+        << name << QStringLiteral("ann.x.example") << message << friendName << friendEmail << proper;
+    QTest::newRow("friend's without @")
+        << name << email << message << friendName << QStringLiteral("bob.y.example") << proper;
+    QTest::newRow("yours with @ but no dot")
+        << name << QStringLiteral("ann@example") << message << friendName << friendEmail << proper;
+    QTest::newRow("friend's with @ but no dot")
+        << name << email << message << friendName << QStringLiteral("bob@example") << proper;
+    QTest::newRow("a dot before the @ is enough: a.b@c")
+        << name << QStringLiteral("a.b@c") << message << friendName << friendEmail << noProblem;
+    QTest::newRow("both still the prompts")
+        << name << prompt::yourEmail() << message << friendName << prompt::friendEmail() << proper;
+    // An empty or prompting address has no "@": the address check refuses
+    // it before its own missing-value check is reached.
+    QTest::newRow("email still the prompt") << name << prompt::yourEmail() << message << friendName << friendEmail
+                                            << proper;
+    QTest::newRow("email empty") << name << QString() << message << friendName << friendEmail << proper;
+    QTest::newRow("friend's email still the prompt")
+        << name << email << message << friendName << prompt::friendEmail() << proper;
+    QTest::newRow("friend's email only spaces")
+        << name << email << message << friendName << QStringLiteral(" ") << proper;
+    QTest::newRow("an address check wins over a missing name")
+        << QString() << email << message << friendName << QStringLiteral("bob@example") << proper;
+    QTest::newRow("all five prompts: the addresses first") << prompt::yourName() << prompt::yourEmail()
+                                                           << prompt::yourMessage() << prompt::friendName()
+                                                           << prompt::friendEmail() << proper;
+    QTest::newRow("email and friend's name missing: the addresses first")
+        << name << QString() << message << QString() << friendEmail << proper;
+    QTest::newRow("message and friend's email missing: the addresses first")
+        << name << email << QString() << friendName << QString() << proper;
+    QTest::newRow("friend's name and email missing: the addresses first")
+        << name << email << message << QString() << QString() << proper;
+
+    // Then each value in form order, refused when empty or still its prompt.
     QTest::newRow("name empty") << QString() << email << message << friendName << friendEmail << noName;
     QTest::newRow("name still the prompt")
-        << taf::promptYourName << email << message << friendName << friendEmail << noName;
+        << prompt::yourName() << email << message << friendName << friendEmail << noName;
     QTest::newRow("name the prompt with spaces around")
         << QStringLiteral("  Your Name   ") << email << message << friendName << friendEmail << noName;
     QTest::newRow("name only spaces") << QStringLiteral("   ") << email << message << friendName << friendEmail
                                       << noName;
-    QTest::newRow("email still the prompt")
-        << name << taf::promptYourEmail << message << friendName << friendEmail << noEmail;
-    QTest::newRow("email empty") << name << QString() << message << friendName << friendEmail << noEmail;
     QTest::newRow("message still the prompt")
-        << name << email << taf::promptYourMessage << friendName << friendEmail << noMessage;
+        << name << email << prompt::yourMessage() << friendName << friendEmail << noMessage;
     QTest::newRow("message empty") << name << email << QString() << friendName << friendEmail << noMessage;
     QTest::newRow("message is the prompt with a line break: counts as a message")
         << name << email << QStringLiteral("Your Message\r\n") << friendName << friendEmail << noProblem;
     QTest::newRow("friend's name still the prompt")
-        << name << email << message << taf::promptFriendName << friendEmail << noFriendName;
+        << name << email << message << prompt::friendName() << friendEmail << noFriendName;
     QTest::newRow("friend's name empty") << name << email << message << QString() << friendEmail << noFriendName;
-    QTest::newRow("friend's email still the prompt")
-        << name << email << message << friendName << taf::promptFriendEmail << noFriendEmail;
-    QTest::newRow("friend's email only spaces")
-        << name << email << message << friendName << QStringLiteral(" ") << noFriendEmail;
 
     // The first failing check wins.
-    QTest::newRow("all five prompts: name first") << taf::promptYourName << taf::promptYourEmail
-                                                  << taf::promptYourMessage << taf::promptFriendName
-                                                  << taf::promptFriendEmail << noName;
-    QTest::newRow("email and friend's name missing: email first")
-        << name << QString() << message << QString() << friendEmail << noEmail;
-    QTest::newRow("message and friend's email missing: message first")
-        << name << email << QString() << friendName << QString() << noMessage;
-    QTest::newRow("friend's name and email missing: name first")
-        << name << email << message << QString() << QString() << noFriendName;
+    QTest::newRow("name, message and friend's name prompts: name first")
+        << prompt::yourName() << email << prompt::yourMessage() << prompt::friendName() << friendEmail << noName;
+    QTest::newRow("message and friend's name missing: message first")
+        << name << email << QString() << QString() << friendEmail << noMessage;
 }
 
-void WebTest::submit()
+void WebTest::firstProblem()
 {
     QFETCH(QString, yourName);
     QFETCH(QString, yourEmail);
@@ -255,75 +305,19 @@ void WebTest::submit()
     QFETCH(QString, friendEmail);
     QFETCH(QString, problem);
 
-    ScopedFakePlatform fake;
-    taf::YourName = yourName;
-    taf::YourEmail = yourEmail;
-    taf::YourMessage = yourMessage;
-    taf::FriendName = friendName;
-    taf::FriendEmail = friendEmail;
-    taf::TellAFriendURL.clear();
-
-    taf::SubmitTellAFriend();
+    // As the form hands it over, and untrimmed: the checks trim for
+    // themselves.
+    const Referral fromForm = Referral::fromFields(yourName, yourEmail, yourMessage, friendName, friendEmail);
+    const Referral untrimmed{yourName, yourEmail, yourMessage, friendName, friendEmail};
+    QCOMPARE(kavo::firstProblem(fromForm).value_or(QString()), problem);
+    QCOMPARE(kavo::firstProblem(untrimmed).value_or(QString()), problem);
 
     if (problem.isEmpty()) {
-        QVERIFY(fake->messages.isEmpty());
-        QVERIFY(!taf::TellAFriendURL.isEmpty());
-        QCOMPARE(fake->openedAddresses, QStringList{taf::TellAFriendURL});
-        const QUrlQuery query{QUrl(taf::TellAFriendURL)};
+        const QUrlQuery query{QUrl(kavo::requestAddress(fromForm))};
         QCOMPARE(query.queryItemValue(QStringLiteral("taf1"), QUrl::FullyDecoded), kavo::trimSpaces(yourName));
         QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded), kavo::trimSpaces(yourMessage));
         QCOMPARE(query.queryItemValue(QStringLiteral("taf5"), QUrl::FullyDecoded), kavo::trimSpaces(friendEmail));
-        return;
     }
-
-    QVERIFY(fake->openedAddresses.isEmpty());
-    QVERIFY(taf::TellAFriendURL.isEmpty());
-    QCOMPARE(fake->messages.size(), 1);
-    const auto &shown = fake->messages.first();
-    QCOMPARE(shown.text, problem);
-    QCOMPARE(shown.icon, kavo::MessageIcon::Critical);
-    QCOMPARE(shown.buttons, kavo::MessageButtons::Ok);
-    QCOMPARE(shown.title, appTitle);
-}
-
-void WebTest::addressProblem_data()
-{
-    QTest::addColumn<QString>("yours");
-    QTest::addColumn<QString>("friends");
-    QTest::addColumn<QString>("problem");  // empty: none
-
-    const QString distinct = QStringLiteral("Please Enter Distinct Email Addresses");
-    const QString proper = QStringLiteral("Please Enter Proper Email Address");
-
-    QTest::newRow("two good addresses") << QStringLiteral("ann@x.example") << QStringLiteral("bob@y.example")
-                                        << QString();
-    QTest::newRow("the same address twice") << QStringLiteral("ann@x.example") << QStringLiteral("ann@x.example")
-                                            << distinct;
-    QTest::newRow("same address in other case counts as distinct")
-        << QStringLiteral("Ann@X.example") << QStringLiteral("ann@x.example") << QString();
-    QTest::newRow("same address in other case, then no dot: proper check follows")
-        << QStringLiteral("Ann@X") << QStringLiteral("ann@x") << proper;
-    QTest::newRow("yours without @") << QStringLiteral("ann.x.example") << QStringLiteral("bob@y.example")
-                                     << proper;
-    QTest::newRow("friend's without @") << QStringLiteral("ann@x.example") << QStringLiteral("bob.y.example")
-                                        << proper;
-    QTest::newRow("yours with @ but no dot") << QStringLiteral("ann@example") << QStringLiteral("bob@y.example")
-                                             << proper;
-    QTest::newRow("friend's with @ but no dot") << QStringLiteral("ann@x.example") << QStringLiteral("bob@example")
-                                                << proper;
-    QTest::newRow("a dot before the @ is enough: a.b@c") << QStringLiteral("a.b@c") << QStringLiteral("bob@y.example")
-                                                        << QString();
-    QTest::newRow("both still the prompts") << taf::promptYourEmail << taf::promptFriendEmail << proper;
-}
-
-void WebTest::addressProblem()
-{
-    QFETCH(QString, yours);
-    QFETCH(QString, friends);
-    QFETCH(QString, problem);
-
-    const std::optional<QString> found = taf::addressProblem(yours, friends);
-    QCOMPARE(found.value_or(QString()), problem);
 }
 
 void WebTest::trimSpaces_data()

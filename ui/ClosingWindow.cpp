@@ -66,7 +66,8 @@ ClosingWindow::ClosingWindow(Platform &platform, QWidget *parent)
     m_exitButton->setObjectName(QStringLiteral("cmdClose"));
     m_exitButton->setGeometry(twipsRect(6000, 2760, 1245, 375));
     m_exitButton->setPalette(QPalette());
-    connect(m_exitButton, &QPushButton::clicked, this, &ClosingWindow::shutdownRequested);
+    // Leaving by the button is closing the window: one request either way.
+    connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
 
     m_referralForm = new ReferralForm(this);
     connect(m_referralForm->sendButton(), &QPushButton::clicked, this, &ClosingWindow::sendReferral);

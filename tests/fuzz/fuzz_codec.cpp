@@ -5,7 +5,7 @@
 // (unpaired surrogates included), and as a list of codes, one per byte,
 // folded into 0..170, the codes that survive the +85 shift.
 #include "FuzzInput.h"
-#include "modRTB.h"
+#include "SettingsCodec.h"
 
 #include <array>
 
@@ -73,13 +73,13 @@ QString storable(const QString &text)
 
 void checkAnyText(const QString &text)
 {
-    const QString encoded = modRTB::EncodeSettingText(text);
-    const QString decoded = modRTB::DecodeSettingText(text);
+    const QString encoded = SettingsCodec::encode(text);
+    const QString decoded = SettingsCodec::decode(text);
     requireCodesWithin(encoded, shift, 255, "encoded text leaves the codes 85..255");
     requireCodesWithin(decoded, 0, lastStorableCode, "decoded text leaves the codes 0..170");
     if (encoded.size() > text.size() || decoded.size() > text.size())
         fuzz::fail("the codec made a text longer", fuzz::units(text));
-    if (modRTB::DecodeSettingText(encoded) != storable(text))
+    if (SettingsCodec::decode(encoded) != storable(text))
         fuzz::fail("decode(encode(text)) is not the storable part of the text", fuzz::units(text));
 }
 
@@ -92,10 +92,10 @@ void checkStorableCodes(const std::uint8_t *data, std::size_t size)
         text += QChar(characterOf(code));
         expectedEncoding += QChar(characterOf(code + shift));
     }
-    const QString encoded = modRTB::EncodeSettingText(text);
+    const QString encoded = SettingsCodec::encode(text);
     if (encoded != expectedEncoding)
         fuzz::fail("encoding is not the +85 shift", fuzz::units(text));
-    if (modRTB::DecodeSettingText(encoded) != text)
+    if (SettingsCodec::decode(encoded) != text)
         fuzz::fail("a storable text does not read back", fuzz::units(text));
 }
 

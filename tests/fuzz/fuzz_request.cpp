@@ -1,6 +1,7 @@
 // The refer-a-friend request for any five values: the address stays plain
 // ASCII, keeps exactly the keys taf1..taf6 in order, has no fragment, and
-// a server decoding it gets back exactly what was typed.
+// a server decoding it gets back exactly what was typed, less the spaces
+// (code 32 only) around each value.
 //
 // Input: the bytes as UTF-8, values separated by the byte 0xFF (which
 // valid UTF-8 never contains). An input starting with 0xFE is instead read
@@ -22,7 +23,7 @@
 // server's decoding only.
 #include "FuzzInput.h"
 #include "PageCatalogue.h"
-#include "modTellAFriend.h"
+#include "Referral.h"
 
 #include <QStringDecoder>
 #include <QStringList>
@@ -70,6 +71,20 @@ Values splitUtf16(const QString &text)
     return values;
 }
 
+// The value without the spaces around it, worked out here rather than
+// taken from the code under test: tabs, line breaks and no-break spaces
+// stay.
+QString trimmedOfSpaces(const QString &value)
+{
+    qsizetype first = 0;
+    qsizetype end = value.size();
+    while (first < end && value.at(first).unicode() == 0x20)
+        ++first;
+    while (end > first && value.at(end - 1).unicode() == 0x20)
+        --end;
+    return value.mid(first, end - first);
+}
+
 // What Qt's UTF-8 encoder writes for an unpaired surrogate, decoded.
 QString surrogateSubstitute()
 {
@@ -115,8 +130,7 @@ bool hasNonCharacter(const QString &text)
 
 void check(const Values &values)
 {
-    const QString address = modTellAFriend::requestAddress(values[0], values[1], values[2],
-                                                           values[3], values[4]);
+    const QString address = requestAddress({values[0], values[1], values[2], values[3], values[4]});
     const QString detail = QStringLiteral("values: ") + fuzz::units(values[0]) + QStringLiteral(" | ")
         + fuzz::units(values[1]) + QStringLiteral(" | ") + fuzz::units(values[2])
         + QStringLiteral(" | ") + fuzz::units(values[3]) + QStringLiteral(" | ")
@@ -131,7 +145,7 @@ void check(const Values &values)
         fuzz::fail("the address is not a valid URL", detail + QStringLiteral("\n  ") + url.errorString());
     if (url.hasFragment())
         fuzz::fail("the address has a fragment", detail);
-    if (url.adjusted(QUrl::RemoveQuery).toString() != catalogue::referAFriendPage())
+    if (url.adjusted(QUrl::RemoveQuery).toString() != PageCatalogue::referAFriendPage())
         fuzz::fail("the address does not lead to the refer-a-friend page", detail);
 
     const QUrlQuery query(url);
@@ -144,7 +158,7 @@ void check(const Values &values)
             fuzz::fail("the keys are not taf1..taf6 in order", detail);
     }
     for (std::size_t index = 0; index < valueCount; ++index) {
-        const QString expected = receivable(values[index]);
+        const QString expected = receivable(trimmedOfSpaces(values[index]));
         const QString byServer = decodedByServer(encodedItems.at(qsizetype(index)).second);
         if (byServer != expected)
             fuzz::fail("a value does not decode back to what was typed",
@@ -154,7 +168,7 @@ void check(const Values &values)
             fuzz::fail("QUrl does not decode a value back to what was typed",
                        detail + QStringLiteral("\n  decoded: ") + fuzz::units(byQt));
     }
-    if (items.last().second != catalogue::productHomePage())
+    if (items.last().second != PageCatalogue::productHomePage())
         fuzz::fail("taf6 is not the product's home page", detail);
 }
 

@@ -1,15 +1,25 @@
 #include "TemporarySettings.h"
 
+#include <QFile>
 #include <QSettings>
 
 namespace kavo::testing {
 
 TemporarySettings::TemporarySettings()
+    : m_previousConfigHome(qgetenv("XDG_CONFIG_HOME"))
+    , m_hadConfigHome(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
 {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_folder.path()));
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_folder.path());
 }
 
-TemporarySettings::~TemporarySettings() = default;
+TemporarySettings::~TemporarySettings()
+{
+    if (m_hadConfigHome)
+        qputenv("XDG_CONFIG_HOME", m_previousConfigHome);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
+}
 
 QString TemporarySettings::storeFile(const QString &executableBaseName) const
 {

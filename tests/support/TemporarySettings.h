@@ -4,8 +4,9 @@
 
 namespace kavo::testing {
 
-// Points the per-user settings store at a fresh, empty folder for as long
-// as it lives, so no test reads or writes the user's own settings.
+// Points the per-user settings store (XDG_CONFIG_HOME, and QSettings' own
+// user path) at a fresh, empty folder for as long as it lives, so no test
+// reads or writes the user's own settings.
 class TemporarySettings final
 {
 public:
@@ -19,6 +20,8 @@ public:
 
 private:
     QTemporaryDir m_folder;
+    QByteArray m_previousConfigHome;
+    bool m_hadConfigHome = false;
 };
 
 }  // namespace kavo::testing

@@ -1,5 +1,6 @@
 #include "WindowTesting.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QWidget>
@@ -19,9 +20,14 @@ void failOnUnexpectedWarnings()
 void deleteLeftoverWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QList<QWidget *> windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows)
-        delete window;
+    // Popup menus count as top-level widgets but belong to a window, which
+    // deletes them with itself.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (!window->parentWidget())
+            windows.append(window);
+    for (const QPointer<QWidget> &window : windows)
+        delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
