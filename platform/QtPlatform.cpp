@@ -17,7 +17,12 @@ QtPlatform::~QtPlatform() = default;
 MessageAnswer QtPlatform::messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
                                      MessageIcon icon, const QString &title)
 {
-    QMessageBox box(owner);
+    // Transient for the window it concerns, so that the window manager keeps
+    // it above that window, an always-on-top one included; without an owner
+    // it stands above every window, in the middle of the screen.
+    QMessageBox box(owner ? owner->window() : nullptr);
+    if (!owner || (owner->window()->windowFlags() & Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(title);
     // Our texts break lines with a lone carriage return, which Qt would not
     // show as a break.

@@ -4,9 +4,14 @@
 
 namespace kavo {
 
-// The per-user settings store on disk (an INI file under the user's
-// configuration folder, the registry on Windows), one QSettings per access
-// so that a renamed executable reads its own store.
+// The per-user settings store on disk: an INI file in the user's
+// configuration folder (the registry on Windows), opened afresh at every
+// access so that a renamed executable reads a store of its own.
+//
+// No access waits on the store for more than about two seconds: anything
+// but a regular file at the store's path is never opened (a FIFO would
+// block for good), and the store's own lock file, when a killed process
+// left it behind, is cleared or the store counts as unwritable.
 namespace SettingsFile {
 
 std::optional<QString> read(const SettingKey &key);

@@ -11,7 +11,9 @@
 #include "Twips.h"
 #include "WindowPlacement.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -169,6 +171,47 @@ void MainWindow::showAboutBox()
 {
     AboutDialog about(m_platform);
     about.exec();
+}
+
+// Alt and a letter press this window's own button with that access key
+// before the menu bar sees the key, as on the desktop the app comes from:
+// "&Do It Once Again" and the "&Donate" menu share D, and Qt would take a
+// shared key for ambiguous and only move the focus on the first press. The
+// menu bar stays reachable from the keyboard: Alt, then the letter, or F10.
+QAbstractButton *MainWindow::buttonWithAccessKey(const QKeyEvent *event) const
+{
+    if (event->modifiers() != Qt::AltModifier)
+        return nullptr;
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(event->key())));
+    const QList<QAbstractButton *> buttons = findChildren<QAbstractButton *>();
+    for (QAbstractButton *button : buttons)
+        if (button->isEnabled() && QKeySequence::mnemonic(button->text()) == pressed)
+            return button;
+    return nullptr;
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    // Claiming the key here turns it into a key press for this window
+    // instead of a shortcut.
+    if (event->type() == QEvent::ShortcutOverride && buttonWithAccessKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (QAbstractButton *button = buttonWithAccessKey(event)) {
+        button->animateClick();
+        return;
+    }
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        m_menuBar->setActiveAction(m_menuBar->actions().constFirst());
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

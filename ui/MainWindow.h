@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+QT_FORWARD_DECLARE_CLASS(QAbstractButton)
+QT_FORWARD_DECLARE_CLASS(QKeyEvent)
 QT_FORWARD_DECLARE_CLASS(QMenuBar)
 
 namespace kavo {
@@ -46,9 +48,12 @@ Q_SIGNALS:
     void shutdownRequested();
 
 protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QAbstractButton *buttonWithAccessKey(const QKeyEvent *event) const;
     QWidget *createClientArea();
     void createMenus();
     void setKeyboardOrder();

@@ -6,8 +6,9 @@ QT_FORWARD_DECLARE_CLASS(QWidget)
 
 namespace kavo {
 
-// Centres the window on its screen the first time it is shown; later
-// showings leave it where the user put it.
+// Centres the whole window, frame included, on the screen the pointer is
+// on the first time it is shown; later showings leave it where the user
+// put it.
 void centreWhenFirstShown(QWidget *window);
 
 }  // namespace kavo
