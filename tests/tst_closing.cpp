@@ -156,6 +156,9 @@ private slots:
     void hostileValuesTravelIntact_data();
     void hostileValuesTravelIntact();
     void requestReachesTheRealDesktopSeamIntact();
+    void boxesStopAtTheirLongestLength_data();
+    void boxesStopAtTheirLongestLength();
+    void fullFormStillReachesTheBrowser();
 
     void paragraphForTheDraw_data();
     void paragraphForTheDraw();
@@ -646,6 +649,71 @@ void ClosingScreenTest::requestReachesTheRealDesktopSeamIntact()
         {QStringLiteral("taf5"), values.at(4)}, {QStringLiteral("taf6"), PageCatalogue::productHomePage()},
     };
     QCOMPARE(pairs, expected);
+}
+
+void ClosingScreenTest::boxesStopAtTheirLongestLength_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("longest");
+
+    QTest::newRow("your name") << "txtName" << ReferralLimit::nameLength;
+    QTest::newRow("your address") << "txtEmail" << ReferralLimit::emailLength;
+    QTest::newRow("friend's address") << "txtFriendEmail" << ReferralLimit::emailLength;
+    QTest::newRow("friend's name") << "txtFriendName" << ReferralLimit::nameLength;
+    QTest::newRow("message") << "txtMessage" << ReferralLimit::messageLength;
+}
+
+// A paste far beyond the box keeps its beginning; a letter typed into a
+// full box, at its start or its end, changes nothing.
+void ClosingScreenTest::boxesStopAtTheirLongestLength()
+{
+    QFETCH(QString, field);
+    QFETCH(int, longest);
+
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
+    QWidget *box = s.field(field);
+    const QString kept = QStringLiteral("\u00e9").repeated(longest - 1) + QLatin1Char('z');
+    typeInto(box, kept + QStringLiteral("\u00e8").repeated(10000));
+    QCOMPARE(textOf(box), kept);
+
+    QTest::keyClick(box, Qt::Key_X);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_X);
+    QCOMPARE(textOf(box), kept);
+}
+
+// Every box filled to the brim with letters that take the most room once
+// encoded: the request still goes out whole and small enough for any
+// browser and server.
+void ClosingScreenTest::fullFormStillReachesTheBrowser()
+{
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
+    const QString letter = QStringLiteral("\u65e5");
+    const QString domain = QStringLiteral("@mail.example");
+    const QString name = letter.repeated(ReferralLimit::nameLength);
+    const QString yours = letter.repeated(ReferralLimit::emailLength - domain.size()) + domain;
+    const QString friends = QLatin1Char('f') + letter.repeated(ReferralLimit::emailLength - domain.size() - 1) + domain;
+    const QString message = letter.repeated(ReferralLimit::messageLength);
+    for (const auto &[box, text] : {std::pair{"txtName", name}, std::pair{"txtEmail", yours},
+                                    std::pair{"txtFriendEmail", friends}, std::pair{"txtFriendName", name},
+                                    std::pair{"txtMessage", message}})
+        typeInto(s.field(QLatin1String(box)), text + letter);
+
+    QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
+    QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
+    QCOMPARE(fake.openedAddresses.size(), 1);
+    const QString address = fake.openedAddresses.at(0);
+    QVERIFY2(address.size() < 8000, qPrintable(QString::number(address.size())));
+    const QList<std::pair<QString, QString>> expected = {
+        {QStringLiteral("taf1"), name},    {QStringLiteral("taf2"), yours},
+        {QStringLiteral("taf3"), message}, {QStringLiteral("taf4"), name},
+        {QStringLiteral("taf5"), friends}, {QStringLiteral("taf6"), PageCatalogue::productHomePage()},
+    };
+    QCOMPARE(decodedRequest(address), expected);
 }
 
 void ClosingScreenTest::paragraphForTheDraw_data()

@@ -46,6 +46,8 @@ private slots:
 
     void requestKeepsValuesIntact_data();
     void requestKeepsValuesIntact();
+    void fullestReferralFitsOneRequestLine_data();
+    void fullestReferralFitsOneRequestLine();
 
     void firstProblem_data();
     void firstProblem();
@@ -197,6 +199,33 @@ void WebTest::requestKeepsValuesIntact()
         sent.append(kavo::trimSpaces(value));
     QCOMPARE(decoded.mid(0, 5), sent);
     QCOMPARE(decoded.at(5), catalogue::productHomePage());
+}
+
+void WebTest::fullestReferralFitsOneRequestLine_data()
+{
+    QTest::addColumn<QString>("letter");  // fills every box to its longest length
+
+    QTest::newRow("three-byte letters, nine characters each once sent") << QStringLiteral("\u65e5");
+    QTest::newRow("letters outside the basic plane, two units each") << QStringLiteral("\U0001F600");
+    QTest::newRow("line breaks, sent as CR LF") << QStringLiteral("\r\n");
+    QTest::newRow("plain letters") << QStringLiteral("a");
+}
+
+// Servers commonly refuse a request line over 8 KiB; the browser gets the
+// address as one argument, which Linux caps at 128 KiB.
+void WebTest::fullestReferralFitsOneRequestLine()
+{
+    QFETCH(QString, letter);
+    using namespace kavo::ReferralLimit;
+    auto filled = [&letter](int length) { return letter.repeated(length / letter.size()); };
+
+    const Referral fullest{filled(nameLength), filled(emailLength), filled(messageLength), filled(nameLength),
+                           filled(emailLength)};
+    const QString address = kavo::requestAddress(fullest);
+    QVERIFY2(address.size() < 8000, qPrintable(QString::number(address.size())));
+
+    const QUrlQuery query{QUrl(address, QUrl::StrictMode)};
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded), filled(messageLength));
 }
 
 void WebTest::firstProblem_data()

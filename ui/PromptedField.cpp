@@ -4,6 +4,10 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace kavo {
 
@@ -79,6 +83,39 @@ PromptedTextEdit::PromptedTextEdit(const QString &name, const QString &prompt, Q
     setObjectName(name);
     setTabChangesFocus(true);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { dropOverflow(position + added); });
+}
+
+void PromptedTextEdit::setMaxLength(int length)
+{
+    m_maxLength = length;
+    dropOverflow(document()->characterCount() - 1);
+}
+
+// Cuts what goes beyond the longest length from the end of the text just
+// inserted, so the text before and after it stays as it was.
+void PromptedTextEdit::dropOverflow(int insertionEnd)
+{
+    const int length = document()->characterCount() - 1;
+    const int excess = length - m_maxLength;
+    if (m_maxLength < 0 || excess <= 0)
+        return;
+    const int end = std::min(insertionEnd, length);
+    int start = std::max(end - excess, 0);
+    // Never keep half of a character outside the basic plane.
+    if (start > 0 && document()->characterAt(start).isLowSurrogate())
+        --start;
+    QTextCursor cursor(document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.joinPreviousEditBlock();
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    // An overflow that was not all in the last insertion (a smaller limit
+    // set later) is cut from the end.
+    if (document()->characterCount() - 1 > m_maxLength)
+        dropOverflow(document()->characterCount() - 1);
 }
 
 QString PromptedTextEdit::text() const

@@ -36,7 +36,8 @@ private:
 };
 
 // The multi-line message field. Its text is read and written with CR LF
-// line breaks, whatever the editor keeps inside.
+// line breaks, whatever the editor keeps inside. Like a line edit, it can
+// be given a longest length: what is typed or pasted beyond it is dropped.
 class PromptedTextEdit final : public QPlainTextEdit
 {
     Q_OBJECT
@@ -47,13 +48,18 @@ public:
 
     QString text() const;
     void setText(const QString &text);
+    // The most characters the field holds, a line break counting as one.
+    void setMaxLength(int length);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void dropOverflow(int insertionEnd);
+
     QString m_prompt;
+    int m_maxLength = -1;
 };
 
 }  // namespace kavo

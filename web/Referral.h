@@ -15,6 +15,16 @@ inline QString friendName() { return QStringLiteral("Friend's Name"); }
 inline QString friendEmail() { return QStringLiteral("Friend's Email Address"); }
 }  // namespace ReferralPrompt
 
+// How many characters each box of the form takes. The request reaches the
+// browser as one command-line argument and the server as one request line,
+// which servers commonly cap at 8 KiB: even a referral that fills every box
+// with three-byte letters, each sent as nine characters, stays under 8,000.
+namespace ReferralLimit {
+inline constexpr int nameLength = 64;
+inline constexpr int emailLength = 254;  // the longest address mail delivers
+inline constexpr int messageLength = 200;
+}  // namespace ReferralLimit
+
 // Removes leading and trailing spaces (code 32) only; tabs and line breaks
 // stay, unlike QString::trimmed().
 QString trimSpaces(const QString &text);
