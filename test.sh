@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds with warnings as errors, and runs every
+# test headless.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/setup.sh
-./scripts/build.sh build
+./scripts/setup.sh test
+./scripts/build.sh build -DKAVO_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 300
 # The same tests again with AddressSanitizer and UBSan, and a short run of

@@ -40,7 +40,7 @@ Application::StartOutcome Application::start()
         return StartOutcome::Ended;
     }
     m_platform.randomize();
-    UpdateReminder(m_platform).run();
+    if constexpr (product::hasUpdateReminder) UpdateReminder(m_platform).run();
     showMainWindow();
     rotateBrandLabels();
     return StartOutcome::Running;

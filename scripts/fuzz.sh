@@ -17,7 +17,7 @@ dir=build-fuzz
 # flags; only the targets themselves link libFuzzer's main().
 flags="-fsanitize=address,undefined -fsanitize=fuzzer-no-link -fno-sanitize-recover=undefined -fno-omit-frame-pointer -g"
 if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKAVO_HARDENING=OFF \
         -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" -DKAVO_FUZZ=ON >/dev/null
 fi
 cmake --build "$dir" --parallel 2 --target "${targets[@]}"

@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the app and the tests need, if
-# any is missing. Runs as root, or through sudo.
+# Installs the Debian packages that are missing, if any. Runs as root, or
+# through sudo.
+#
+#   scripts/setup.sh run    what building and running the app needs
+#   scripts/setup.sh test   that, plus the tools the tests use: a private X
+#                           server with a window manager, a session bus, the
+#                           packaging checkers, clang for sanitizers and fuzzers
 set -euo pipefail
 
-packages=(
+purpose="${1:-run}"
+
+run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    fonts-dejavu-core fonts-liberation2
-    xvfb xauth xdotool x11-utils libxcb1-dev
-    desktop-file-utils appstream dpkg-dev file imagemagick python3
+    fonts-dejavu-core
+)
+test_packages=(
+    fonts-liberation2
+    xvfb xauth xdotool x11-utils openbox dbus dbus-x11 at-spi2-core
+    desktop-file-utils appstream dpkg-dev file lintian imagemagick python3
     clang libclang-rt-14-dev llvm
 )
+
+case "$purpose" in
+    run) packages=("${run_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

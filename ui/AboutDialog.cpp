@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "Product.h"
 #include "Resources.h"
+#include "TextFit.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
 
@@ -94,6 +95,9 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
                                   QStringLiteral("Click here to visit http://") + PageCatalogue::forumWwwHost(),
                                   {1245, 1605});
     connect(homePage, &LinkLabel::clicked, this, [this] { m_pages.open(Page::ForumHome); });
+    // A long forum domain may take the width under the description and the
+    // line above the business offer.
+    fitText(homePage, twipsRect(750, 1605, 4545, 435));
 
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line2"));

@@ -6,6 +6,7 @@
 #include "Product.h"
 #include "ReferralForm.h"
 #include "Resources.h"
+#include "TextFit.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
 
@@ -60,6 +61,7 @@ ClosingWindow::ClosingWindow(Platform &platform, QWidget *parent)
     QPalette visitPalette;
     visitPalette.setColor(QPalette::ButtonText, Colour::linkBlue);
     m_visitButton->setPalette(visitPalette);
+    fitText(m_visitButton);  // a long forum domain gets a smaller font
     connect(m_visitButton, &QPushButton::clicked, this, &ClosingWindow::visitForum);
 
     m_exitButton = new QPushButton(QStringLiteral("E&xit"), this);

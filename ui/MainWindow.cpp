@@ -8,6 +8,7 @@
 #include "Resources.h"
 #include "ResultPanel.h"
 #include "RollPanel.h"
+#include "TextFit.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
 
@@ -64,6 +65,8 @@ QWidget *MainWindow::createClientArea()
     m_forumBanner->setWordWrap(true);
     setTextColour(m_forumBanner, Colour::white);
     connect(m_forumBanner, &LinkLabel::clicked, this, [this] { m_pages.open(Page::ForumHome); });
+    // A long forum domain may take the whole width of the top strip.
+    fitText(m_forumBanner, twipsRect(45, 30, 8865, 435));
 
     // Stacked in this order; a reset then brings the roll panel forward.
     m_brandStrip = new BrandStrip(client);

@@ -12,7 +12,10 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
-    "bin/kavo-zizurizedu-vezidozido"
+    "games/kavo-zizurizedu-vezidozido"
+    "share/man/man6/kavo-zizurizedu-vezidozido.6.gz"
+    "share/doc/kavo-zizurizedu-vezidozido/copyright"
+    "share/doc/kavo-zizurizedu-vezidozido/changelog.gz"
     "share/applications/$id.desktop"
     "share/metainfo/$id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$id.svg"
@@ -40,7 +43,7 @@ grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
 grep -qx "Exec=kavo-zizurizedu-vezidozido" "$prefix/share/applications/$id.desktop"
 
 # The installed binary runs on its own: pictures and texts are compiled in.
-export KAVO_APP="$prefix/bin/kavo-zizurizedu-vezidozido"
+export KAVO_APP="$prefix/games/kavo-zizurizedu-vezidozido"
 (
     cd /
     source "$here/../desktop/xsession.sh"

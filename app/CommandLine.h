@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kavo {
+
+// What the command line asks for, decided before any window system is
+// touched, so that --help and --version answer on a terminal without a
+// display.
+struct CommandLineOutcome
+{
+    enum class Action {
+        Run,      // start the app; Qt reads its own options from argv
+        Print,    // write text to standard output and end with 0
+        Refuse,   // write text to standard error and end with 2
+    };
+
+    Action action = Action::Run;
+    QString text;  // ends with a newline unless the action is Run
+
+    int exitCode() const { return action == Action::Refuse ? 2 : 0; }
+};
+
+// Reads the whole argument list, the program's name first. Accepts the
+// options of every Qt GUI program (-platform, -style=Fusion, -reverse, ...;
+// one dash or two), which QApplication handles later; refuses any other
+// option or a stray argument in one line.
+CommandLineOutcome readCommandLine(const QStringList &arguments);
+
+}  // namespace kavo
