@@ -31,10 +31,12 @@ QStringList InstanceLock::candidatePaths(const QString &executableBaseName)
 {
     const QString name = executableBaseName + QLatin1String(".lock");
     QStringList paths;
-    // Qt makes up a folder in /tmp when XDG_RUNTIME_DIR is unset; only the
-    // one the session gives is sure to be the user's own.
-    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        paths.append(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + QLatin1Char('/') + name);
+    // Only the runtime folder the session gives is sure to be the user's
+    // own; where it is missing or unusable, Qt would make one up in /tmp
+    // (and warn), so the variable is read as it stands.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        paths.append(runtime + QLatin1Char('/') + name);
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (!config.isEmpty())
         paths.append(config + QLatin1Char('/') + name);
