@@ -193,7 +193,6 @@ private slots:
 
     void closingHandsOverToTheClosingScreen_data();
     void closingHandsOverToTheClosingScreen();
-    void closingWhileTheRollButtonIsHeldDownEndsTheRun();
 
     void aboutBoxDefaultButtonAndFocus();
     void aboutBoxClosesFromTheKeyboard_data();
@@ -721,59 +720,47 @@ void MainWindowTest::linkLabelOpensOnlyOnAClickInside()
 void MainWindowTest::closingHandsOverToTheClosingScreen_data()
 {
     QTest::addColumn<bool>("fromExitItem");
-    QTest::newRow("Exit item") << true;
-    QTest::newRow("close box") << false;
+    QTest::addColumn<bool>("rollButtonHeld");
+    QTest::addColumn<int>("closeRequests");     // the closing screen
+    QTest::addColumn<int>("shutdownRequests");  // the end of the run
+    QTest::newRow("Exit item: the closing screen") << true << false << 1 << 0;
+    QTest::newRow("close box: the closing screen") << false << false << 1 << 0;
+    // Nothing else would end the run once this window is gone.
+    QTest::newRow("close box while the roll button is held down: the end, no closing screen")
+        << false << true << 0 << 1;
 }
 
-// Closing the main window asks once for the closing screen and never for
-// the end of the run; the Application's answer to it is tested with the
-// Application.
+// Closing the main window asks once, for the closing screen or for the end
+// of the run, never both; the Application's answer to it is tested with
+// the Application.
 void MainWindowTest::closingHandsOverToTheClosingScreen()
 {
     QFETCH(bool, fromExitItem);
+    QFETCH(bool, rollButtonHeld);
+    QFETCH(int, closeRequests);
+    QFETCH(int, shutdownRequests);
     FakePlatform fake;
     QPointer<MainWindow> window = new MainWindow(fake);
     // Should the test stop before the window closes itself.
     const auto deleteIfLeft = qScopeGuard([&window] { delete window.data(); });
-    QSignalSpy closeRequests(window.data(), &MainWindow::closeRequested);
-    QSignalSpy shutdownRequests(window.data(), &MainWindow::shutdownRequested);
+    QSignalSpy closeSpy(window.data(), &MainWindow::closeRequested);
+    QSignalSpy shutdownSpy(window.data(), &MainWindow::shutdownRequested);
     window->show();
+    rollButton(window)->setDown(rollButtonHeld);
 
     if (fromExitItem)
         action(window, QStringLiteral("mnuExit"))->trigger();
     else
         QVERIFY(window->close());
 
-    QCOMPARE(closeRequests.count(), 1);
-    QCOMPARE(shutdownRequests.count(), 0);
+    QCOMPARE(closeSpy.count(), closeRequests);
+    QCOMPARE(shutdownSpy.count(), shutdownRequests);
     QVERIFY(!window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(window.isNull());
-    QCOMPARE(closeRequests.count(), 1);
-    QCOMPARE(shutdownRequests.count(), 0);
+    QCOMPARE(closeSpy.count(), closeRequests);
+    QCOMPARE(shutdownSpy.count(), shutdownRequests);
     QVERIFY(fake.messages.isEmpty());
-}
-
-// A close that arrives while the roll button is held down ends the run
-// at once, without the closing screen.
-void MainWindowTest::closingWhileTheRollButtonIsHeldDownEndsTheRun()
-{
-    FakePlatform fake;
-    QPointer<MainWindow> window = new MainWindow(fake);
-    // Should the test stop before the window closes itself.
-    const auto deleteIfLeft = qScopeGuard([&window] { delete window.data(); });
-    QSignalSpy closeRequests(window.data(), &MainWindow::closeRequested);
-    QSignalSpy shutdownRequests(window.data(), &MainWindow::shutdownRequested);
-    window->show();
-    rollButton(window)->setDown(true);
-    QVERIFY(window->close());
-
-    QCOMPARE(shutdownRequests.count(), 1);
-    QCOMPARE(closeRequests.count(), 0);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(window.isNull());
-    QCOMPARE(shutdownRequests.count(), 1);
-    QCOMPARE(closeRequests.count(), 0);
     QCOMPARE(fake.drawsTaken, 0);
 }
 
