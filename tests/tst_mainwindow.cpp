@@ -172,6 +172,7 @@ private slots:
     void readingForEachThrow_data();
     void readingForEachThrow();
     void fourthPressByKeyboardBehindTheResult();
+    void sharedAccessKeyActsOnTheFirstPress();
     void coveredBackButtonResetsMidRoll();
     void tabOrder();
     void resultLabelsKeepTheirTextsAfterStartingAgain();
@@ -359,6 +360,27 @@ void MainWindowTest::fourthPressByKeyboardBehindTheResult()
     QCOMPARE(window.reading().throwCount(), 3);
     QCOMPARE(window.reading().total(), 17);
     QCOMPARE(frontPanel(&window), panel(&window, "fraResult"));
+}
+
+// "&Do It Once Again" and the Donate menu share D: the window's own button
+// takes it at the first press; the menu bar stays reachable with F10.
+void MainWindowTest::sharedAccessKeyActsOnTheFirstPress()
+{
+    FakePlatform fake;
+    MainWindow window(fake);
+    QVERIFY(showActive(&window));
+    for (int press = 0; press < 4; ++press)
+        window.proceed();
+    QCOMPARE(frontPanel(&window), panel(&window, "fraResult"));
+
+    QTest::keyClick(window.focusWidget(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(frontPanel(&window), panel(&window, "fraMain"));
+    QCOMPARE(window.reading().throwCount(), 0);
+    QVERIFY(fake.openedAddresses.isEmpty());
+    QCOMPARE(window.menuBar()->activeAction(), nullptr);
+
+    QTest::keyClick(window.focusWidget(), Qt::Key_F10);
+    QCOMPARE(window.menuBar()->activeAction(), action(&window, QStringLiteral("mnuFile")));
 }
 
 void MainWindowTest::coveredBackButtonResetsMidRoll()
