@@ -1,7 +1,9 @@
 // What a screen reader finds in each window: every control that takes the
 // focus or carries information has a name, links are links, and each die
-// tells its face.
+// tells its face; what a panel covers or a frame cuts off is off screen,
+// windows are windows, and a reading that appears is announced.
 #include "AboutDialog.h"
+#include "Accessibility.h"
 #include "ClosingWindow.h"
 #include "FakePlatform.h"
 #include "LinkLabel.h"
@@ -14,11 +16,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kavo;
+using kavo::testing::control;
 using kavo::testing::FakePlatform;
 
 namespace {
@@ -33,6 +39,72 @@ QAccessible::Role accessibleRole(QWidget *widget)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
     return accessible ? accessible->role() : QAccessible::NoRole;
+}
+
+bool reportedShowing(QWidget *widget)
+{
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(widget)->state();
+    return !state.invisible && !state.offscreen;
+}
+
+QString accessibleDescription(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// One of the app's windows, shown; the main window after `presses` of its
+// roll button.
+std::unique_ptr<QWidget> shownWindow(const QString &name, FakePlatform &fake, int presses = 0)
+{
+    std::unique_ptr<QWidget> window;
+    if (name == QLatin1String("frmMain")) {
+        auto main = std::make_unique<MainWindow>(fake);
+        for (int press = 0; press < presses; ++press)
+            main->proceed();
+        window = std::move(main);
+    } else if (name == QLatin1String("frmAbout")) {
+        window = std::make_unique<AboutDialog>(fake);
+    } else {
+        window = std::make_unique<ClosingWindow>(fake);
+    }
+    window->show();
+    return window;
+}
+
+// The number line and the keywords the result panel shows.
+QStringList shownReading(const QWidget *window)
+{
+    return {control<QLabel>(window, QStringLiteral("lblResult(0)"))->text(),
+            control<QLabel>(window, QStringLiteral("lblResult(1)"))->text()};
+}
+
+bool containsAll(const QString &text, const QStringList &parts)
+{
+    return std::all_of(parts.cbegin(), parts.cend(), [&text](const QString &part) { return text.contains(part); });
+}
+
+// The accessibility events of a test, with the description of their source
+// as they went out.
+struct SentEvent
+{
+    QAccessible::Event type;
+    QString objectName;
+    QString description;
+};
+QList<SentEvent> sentEvents;
+
+void recordEvent(QAccessibleEvent *event)
+{
+    QAccessibleInterface *accessible = event->accessibleInterface();
+    sentEvents.append({event->type(), event->object() ? event->object()->objectName() : QString(),
+                       accessible ? accessible->text(QAccessible::Description) : QString()});
+}
+
+bool wasSent(QAccessible::Event type, const QString &objectName, const QStringList &describedWith = {})
+{
+    return std::any_of(sentEvents.cbegin(), sentEvents.cend(), [&](const SentEvent &sent) {
+        return sent.type == type && sent.objectName == objectName && containsAll(sent.description, describedWith);
+    });
 }
 
 // Controls a user can reach or read: focusable widgets and labels with text.
@@ -74,14 +146,7 @@ private slots:
     {
         QFETCH(QString, window);
         FakePlatform fake;
-        std::unique_ptr<QWidget> shown;
-        if (window == QLatin1String("frmMain"))
-            shown = std::make_unique<MainWindow>(fake);
-        else if (window == QLatin1String("frmAbout"))
-            shown = std::make_unique<AboutDialog>(fake);
-        else
-            shown = std::make_unique<ClosingWindow>(fake);
-        shown->show();
+        const std::unique_ptr<QWidget> shown = shownWindow(window, fake);
 
         const QStringList unnamed = unnamedControls(shown.get());
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
@@ -124,6 +189,218 @@ private slots:
         QVERIFY(action);
         action->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(fake.openedAddresses.size(), 1);
+    }
+
+    // Covered or clipped controls stay visible to Qt, and Tab still reaches
+    // them (tst_mainwindow); only what is told about them changes.
+    void coveredAndClippedControlsAreOffScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("showing");
+        auto row = [](const char *rowName, const char *window, const char *name, int presses, bool showing) {
+            QTest::newRow(rowName) << QString::fromLatin1(window) << QString::fromLatin1(name) << presses << showing;
+        };
+        row("before a throw: result panel under the roll panel", "frmMain", "fraResult", 0, false);
+        row("before a throw: number line under the roll panel", "frmMain", "lblResult(0)", 0, false);
+        row("before a throw: keywords under the roll panel", "frmMain", "lblResult(1)", 0, false);
+        row("before a throw: life path under the roll panel", "frmMain", "lblResult(2)", 0, false);
+        row("before a throw: Do It Once Again under the roll panel", "frmMain", "cmdBack", 0, false);
+        row("before a throw: roll button in front", "frmMain", "cmdProceed", 0, true);
+        row("before a throw: a die in front", "frmMain", "picDice(1)", 0, true);
+        row("three throws: keywords still covered", "frmMain", "lblResult(1)", 3, false);
+        row("fourth press: keywords in front", "frmMain", "lblResult(1)", 4, true);
+        row("fourth press: life path in front", "frmMain", "lblResult(2)", 4, true);
+        row("fourth press: Do It Once Again in front", "frmMain", "cmdBack", 4, true);
+        row("fourth press: roll button now covered", "frmMain", "cmdProceed", 4, false);
+        row("fourth press: a die now covered", "frmMain", "picDice(0)", 4, false);
+        row("co-brand label under the full-brand label", "frmMain", "lblCobrand", 0, false);
+        row("full-brand label in front", "frmMain", "lblFullBrand", 0, true);
+        row("closing: message field below its frame's edge", "frmClosing", "txtMessage", 0, false);
+        row("closing: name field inside its frame", "frmClosing", "txtName", 0, true);
+        row("closing: send button inside its frame", "frmClosing", "cmdSubmit", 0, true);
+    }
+
+    void coveredAndClippedControlsAreOffScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(int, presses);
+        QFETCH(bool, showing);
+        FakePlatform fake;
+        const std::unique_ptr<QWidget> shown = shownWindow(window, fake, presses);
+
+        QWidget *widget = control(shown.get(), name);
+        QVERIFY(widget->isVisible());
+        QCOMPARE(reportedShowing(widget), showing);
+        QCOMPARE(isOutOfView(widget), !showing);
+    }
+
+    // The rule on a bare fixture: a child of a 100 by 100 parent, with
+    // siblings stacked above or below it, some painting a background.
+    void outOfViewFollowsGeometryAndStacking_data()
+    {
+        QTest::addColumn<QRect>("child");
+        QTest::addColumn<QList<QRect>>("opaqueAbove");
+        QTest::addColumn<QList<QRect>>("clearAbove");
+        QTest::addColumn<QList<QRect>>("opaqueBelow");
+        QTest::addColumn<bool>("outOfView");
+        using Rects = QList<QRect>;
+        auto row = [](const char *name, QRect child, Rects opaqueAbove, Rects clearAbove, Rects opaqueBelow,
+                      bool outOfView) {
+            QTest::newRow(name) << child << opaqueAbove << clearAbove << opaqueBelow << outOfView;
+        };
+        const QRect child(10, 10, 20, 20);
+        row("inside its parent, nothing above", child, {}, {}, {}, false);
+        row("wholly below the parent's edge", {10, 110, 20, 20}, {}, {}, {}, true);
+        row("half past the parent's edge", {90, 10, 20, 20}, {}, {}, {}, false);
+        row("under one opaque sibling", child, {{0, 0, 50, 50}}, {}, {}, true);
+        row("under two opaque siblings together", child, {{0, 0, 20, 100}, {20, 0, 80, 100}}, {}, {}, true);
+        row("a strip left uncovered", child, {{0, 0, 25, 100}}, {}, {}, false);
+        row("under a sibling without a background", child, {}, {{0, 0, 100, 100}}, {}, false);
+        row("over an opaque sibling", child, {}, {}, {{0, 0, 100, 100}}, false);
+    }
+
+    void outOfViewFollowsGeometryAndStacking()
+    {
+        QFETCH(QRect, child);
+        QFETCH(QList<QRect>, opaqueAbove);
+        QFETCH(QList<QRect>, clearAbove);
+        QFETCH(QList<QRect>, opaqueBelow);
+        QFETCH(bool, outOfView);
+        QWidget parent;
+        parent.resize(100, 100);
+        auto siblings = [&parent](const QList<QRect> &geometries, bool opaque) {
+            for (const QRect &geometry : geometries) {
+                auto *sibling = new QWidget(&parent);
+                sibling->setGeometry(geometry);
+                sibling->setAutoFillBackground(opaque);
+            }
+        };
+        siblings(opaqueBelow, true);
+        auto *tested = new QWidget(&parent);
+        tested->setGeometry(child);
+        auto *inside = new QWidget(tested);
+        inside->setGeometry(tested->rect());
+        siblings(opaqueAbove, true);
+        siblings(clearAbove, false);
+        parent.show();
+
+        QCOMPARE(isOutOfView(tested), outOfView);
+        QCOMPARE(isOutOfView(inside), outOfView);
+    }
+
+    void hitTestFindsThePanelInFront_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<QString>("inFront");
+        QTest::newRow("before a throw: the roll panel") << 0 << QStringLiteral("fraMain");
+        QTest::newRow("fourth press: the result panel") << 4 << QStringLiteral("fraResult");
+    }
+
+    void hitTestFindsThePanelInFront()
+    {
+        QFETCH(int, presses);
+        QFETCH(QString, inFront);
+        FakePlatform fake;
+        const std::unique_ptr<QWidget> window = shownWindow(QStringLiteral("frmMain"), fake, presses);
+
+        QWidget *panel = control(window.get(), inFront);
+        const QPoint centre = panel->mapToGlobal(panel->rect().center());
+        QWidget *client = control(window.get(), QStringLiteral("clientArea"));
+        QAccessibleInterface *hit = QAccessible::queryAccessibleInterface(client)->childAt(centre.x(), centre.y());
+        QVERIFY(hit);
+        QCOMPARE(hit->object(), panel);
+    }
+
+    void windowsAndButtonsReportTheirRoles_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::newRow("main window") << QStringLiteral("frmMain") << QString() << QAccessible::Window;
+        QTest::newRow("closing screen") << QStringLiteral("frmClosing") << QString() << QAccessible::Window;
+        QTest::newRow("about box stays a dialog") << QStringLiteral("frmAbout") << QString() << QAccessible::Dialog;
+        QTest::newRow("visit button, checkable to spring back")
+            << QStringLiteral("frmClosing") << QStringLiteral("Check1") << QAccessible::Button;
+        QTest::newRow("exit button") << QStringLiteral("frmClosing") << QStringLiteral("cmdClose")
+                                     << QAccessible::Button;
+    }
+
+    void windowsAndButtonsReportTheirRoles()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        FakePlatform fake;
+        const std::unique_ptr<QWidget> shown = shownWindow(window, fake);
+
+        QWidget *widget = name.isEmpty() ? shown.get() : control(shown.get(), name);
+        QCOMPARE(accessibleRole(widget), role);
+        QVERIFY(!QAccessible::queryAccessibleInterface(widget)->state().checkable);
+    }
+
+    void visitButtonPressActionOpensTheForumOnce()
+    {
+        FakePlatform fake;
+        ClosingWindow closing(fake);
+        closing.show();
+        auto *visit = control<QPushButton>(&closing, QStringLiteral("Check1"));
+        QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(visit)->actionInterface();
+        QVERIFY(action);
+        QVERIFY(action->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(!action->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+        action->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(fake.openedAddresses.size(), 1);
+        QVERIFY(!visit->isChecked());
+    }
+
+    // Orca reads a changed description on the focused control, normally the
+    // roll button just pressed; the panel keeps the reading as its own.
+    void readingIsAnnouncedByDescriptions()
+    {
+        FakePlatform fake;
+        const std::unique_ptr<QWidget> window = shownWindow(QStringLiteral("frmMain"), fake, 3);
+        auto *main = static_cast<MainWindow *>(window.get());
+        QWidget *panel = control(main, QStringLiteral("fraResult"));
+        QWidget *roll = control(main, QStringLiteral("cmdProceed"));
+        QCOMPARE(accessibleDescription(panel), QString());
+        QCOMPARE(accessibleDescription(roll), QString());
+
+        main->proceed();
+        const QStringList reading = shownReading(main);
+        QVERIFY(reading.constFirst().contains(QLatin1String("Number is ")));
+        QVERIFY2(containsAll(accessibleDescription(panel), reading), qPrintable(accessibleDescription(panel)));
+        QVERIFY2(containsAll(accessibleDescription(roll), reading), qPrintable(accessibleDescription(roll)));
+
+        main->startOver();
+        QCOMPARE(accessibleDescription(roll), QString());
+    }
+
+    // Qt hands events to a handler only while a bridge to screen readers is
+    // on, which the offscreen platform never turns on. To see them, run on
+    // an X display with an AT-SPI bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
+    void readingSendsAnnouncementEvents()
+    {
+        FakePlatform fake;
+        const std::unique_ptr<QWidget> window = shownWindow(QStringLiteral("frmMain"), fake, 3);
+        // The bridge comes on once it has heard from the bus.
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")
+            || !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+            QSKIP("no accessibility bridge is on");
+        sentEvents.clear();
+        QAccessible::installUpdateHandler(recordEvent);
+        const auto uninstall = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+
+        static_cast<MainWindow *>(window.get())->proceed();
+        const QStringList reading = shownReading(window.get());
+        QVERIFY(wasSent(QAccessible::Alert, QStringLiteral("fraResult"), reading));
+        QVERIFY(wasSent(QAccessible::DescriptionChanged, QStringLiteral("cmdProceed"), reading));
+        // Clients that keep states learn what the raised panel covered.
+        QVERIFY(wasSent(QAccessible::ObjectHide, QStringLiteral("cmdProceed")));
+        QVERIFY(wasSent(QAccessible::ObjectShow, QStringLiteral("cmdBack")));
     }
 };
 

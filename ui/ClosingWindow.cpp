@@ -1,5 +1,6 @@
 #include "ClosingWindow.h"
 
+#include "Accessibility.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "Platform.h"
@@ -22,6 +23,7 @@ ClosingWindow::ClosingWindow(Platform &platform, QWidget *parent)
     , m_platform(platform)
     , m_pages(platform)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("frmClosing"));
     setAttribute(Qt::WA_DeleteOnClose);
     dressAppWindow(this, MinimiseBox::No);
@@ -55,6 +57,7 @@ ClosingWindow::ClosingWindow(Platform &platform, QWidget *parent)
         QStringLiteral("Click Here To Visit ") + PageCatalogue::forumWwwHost() + QStringLiteral(" Now"), this);
     m_visitButton->setObjectName(QStringLiteral("Check1"));
     m_visitButton->setCheckable(true);
+    reportAsPushButton(m_visitButton);
     m_visitButton->setGeometry(twipsRect(30, 2040, 7185, 555));
     m_visitButton->setFont(verdana(14.25));
     m_visitButton->setCursor(handCursor());

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AboutDialog.h"
+#include "Accessibility.h"
 #include "BrandStrip.h"
 #include "LinkLabel.h"
 #include "Look.h"
@@ -26,6 +27,7 @@ MainWindow::MainWindow(Platform &platform, QWidget *parent)
     , m_platform(platform)
     , m_pages(platform)
 {
+    installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     dressAppWindow(this, MinimiseBox::Yes);
@@ -145,10 +147,16 @@ void MainWindow::proceed()
         m_rollPanel->setRollCaption(thrown->nextCaption);
         return;
     }
-    m_resultPanel->showResult(std::get<ReadingResult>(outcome));
+    const auto &result = std::get<ReadingResult>(outcome);
+    m_resultPanel->showResult(result);
     // Brought forward, never hidden: the covered roll button keeps the
     // focus, and a further press shows the same reading again.
     m_resultPanel->raise();
+    reportRestacked(m_resultPanel);
+    // The number and its keywords are read out; the life path waits to be
+    // read on.
+    announce(result.numberLine() + QLatin1String(". ") + result.keywords, m_resultPanel,
+             m_rollPanel->rollButton());
 }
 
 void MainWindow::startOver()
@@ -158,16 +166,21 @@ void MainWindow::startOver()
     m_reading.reset();
     m_rollPanel->setRollCaption(Reading::firstCaption());
     m_rollPanel->raise();
+    reportRestacked(m_rollPanel);
+    // The reading the roll button brought is gone: its next press throws.
+    m_rollPanel->rollButton()->setAccessibleDescription(QString());
 }
 
 void MainWindow::bringCoBrandToFront()
 {
     m_brandStrip->coBrandLabel()->raise();
+    reportRestacked(m_brandStrip->coBrandLabel());
 }
 
 void MainWindow::bringFullBrandToFront()
 {
     m_brandStrip->fullBrandLabel()->raise();
+    reportRestacked(m_brandStrip->fullBrandLabel());
 }
 
 void MainWindow::showAboutBox()
