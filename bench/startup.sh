@@ -14,6 +14,12 @@
 # time the process used until then (ms); then the medians and the ratios.
 set -euo pipefail
 
+# A session bus of the run's own, ended with it: without one, every start
+# of a Qt program would autolaunch a bus daemon that outlives the run.
+if [ -z "${KAVO_BENCH_BUS:-}" ] && command -v dbus-run-session >/dev/null; then
+    KAVO_BENCH_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=build
 runs=15
