@@ -38,7 +38,7 @@ done
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
-    appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+    { appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" >&2; exit 1; }
 grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop"
 grep -qx "Exec=kavo-zizurizedu-vezidozido" "$prefix/share/applications/$id.desktop"
 
