@@ -379,8 +379,15 @@ void MainWindowTest::sharedAccessKeyActsOnTheFirstPress()
     QVERIFY(fake.openedAddresses.isEmpty());
     QCOMPARE(window.menuBar()->activeAction(), nullptr);
 
+    // F10 highlights File; the arrows lead on to Donate, which opens its
+    // page on Return.
     QTest::keyClick(window.focusWidget(), Qt::Key_F10);
     QCOMPARE(window.menuBar()->activeAction(), action(&window, QStringLiteral("mnuFile")));
+    QTest::keyClick(window.menuBar(), Qt::Key_Right);
+    QTest::keyClick(window.menuBar(), Qt::Key_Right);
+    QCOMPARE(window.menuBar()->activeAction(), action(&window, QStringLiteral("mnuDonate")));
+    QTest::keyClick(window.menuBar(), Qt::Key_Return);
+    QCOMPARE(fake.openedAddresses, QStringList{PageCatalogue::address(Page::Donation)});
 }
 
 void MainWindowTest::coveredBackButtonResetsMidRoll()

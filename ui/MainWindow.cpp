@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
@@ -206,6 +207,20 @@ QAbstractButton *MainWindow::buttonWithAccessKey(const QKeyEvent *event) const
     return nullptr;
 }
 
+// F10 brings the keyboard into the menu bar as a lone Alt does: the first
+// menu is highlighted, and the arrows, the letters and Return work from
+// there, on to Donate, which has no drop-down. Qt's menu bar offers that
+// only to an Alt key that comes like a typed one, through the focus widget
+// (a key press Qt itself offers as a shortcut override first).
+void MainWindow::enterMenuBar()
+{
+    QWidget *focus = focusWidget() ? focusWidget() : this;
+    QKeyEvent altDown(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(focus, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &altUp);
+}
+
 bool MainWindow::event(QEvent *event)
 {
     // Claiming the key here turns it into a key press for this window
@@ -224,7 +239,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
-        m_menuBar->setActiveAction(m_menuBar->actions().constFirst());
+        enterMenuBar();
         return;
     }
     QWidget::keyPressEvent(event);

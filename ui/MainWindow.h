@@ -54,6 +54,7 @@ protected:
 
 private:
     QAbstractButton *buttonWithAccessKey(const QKeyEvent *event) const;
+    void enterMenuBar();
     QWidget *createClientArea();
     void createMenus();
     void setKeyboardOrder();

@@ -8,17 +8,8 @@ source "$(dirname "$0")/xsession.sh"
 main_title="Kavo Zizurizedu Vezidozido v1.0"
 box_title="Kavo Zizurizedu Vezidozido"
 settings="$XDG_CONFIG_HOME/kavo-zizurizedu-vezidozido.conf"
-opened="$work/opened.txt"
 shot="${KAVO_BUILD_DIR:-$work}/e2e-failure.png"
-touch "$opened"
-
-mkdir -p "$work/bin"
-cat > "$work/bin/xdg-open" <<STUB
-#!/bin/sh
-printf '%s\n' "\$1" >> "$opened"
-STUB
-chmod +x "$work/bin/xdg-open"
-export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
+stub_browser
 
 fail() {
     echo "e2e: $*" >&2
@@ -26,37 +17,6 @@ fail() {
     exit 1
 }
 trap 'fail "step failed at line $LINENO"' ERR
-
-wait_for_address() {  # the n-th opened address
-    local n=$1
-    for _ in $(seq 100); do
-        [ "$(grep -c . "$opened")" -ge "$n" ] && { sed -n "${n}p" "$opened"; return 0; }
-        sleep 0.1
-    done
-    fail "no address number $n was opened"
-}
-
-window_width() {
-    xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'
-}
-
-# Counts reddish pixels in a window: the reading's texts are red.
-red_pixels() {
-    import -window "$1" "$work/window.png"
-    convert "$work/window.png" -fx 'r>0.5 && g<0.3 && b<0.3 ? 1 : 0' -format '%[fx:round(mean*w*h)]' info:
-}
-
-catalogue() {  # prints the address the app uses for a page, from the build
-    python3 - "$@" <<'PY'
-import sys
-domain = sys.argv[2]
-product = "kavo-zizurizedu-vezidozido." + domain
-print({"online-help": f"http://{product}/kavo-free-numerology-divination-help.html",
-       "download": f"http://{product}/download-kavo-free-numerology-divination.html",
-       "refer": f"http://www.{domain}/kavolab-refer-a-friend.php"}[sys.argv[1]])
-PY
-}
-domain=${KAVO_FORUM_DOMAIN:-kavolab.example}
 
 # 1. First start: no question, two encoded settings.
 "$app" & pid=$!
@@ -80,12 +40,7 @@ press_keys "$main" alt+h o
 
 # 4. File, Exit: the closing screen, and the process carries on.
 press_keys "$main" alt+f x
-for _ in $(seq 50); do
-    closing=$(xdotool search --onlyvisible --name "^${main_title}\$" 2>/dev/null | head -n1 || true)
-    [ -n "$closing" ] && [ "$(window_width "$closing")" = 741 ] && break
-    sleep 0.1
-done
-[ "$(window_width "$closing")" = 741 ] || fail "no closing screen after File, Exit"
+closing=$(wait_for_window_of_width "$main_title" 741) || fail "no closing screen after File, Exit"
 kill -0 "$pid" || fail "the process ended with the main window"
 
 # 5. A refused referral: both address fields still show their prompts.

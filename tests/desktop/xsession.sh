@@ -1,6 +1,9 @@
-# Sourced by the desktop tests: a private X server (unless one is given in
-# KAVO_TEST_DISPLAY), a private config and runtime folder, and helpers to
-# find and drive the app's windows from outside.
+# Sourced by the desktop tests: the desktop a user has, made private to one
+# test run. A private X server (unless one is given in KAVO_TEST_DISPLAY),
+# Debian's openbox managing its windows, a private session bus, and private
+# config and runtime folders; helpers to find and drive the app's windows
+# from outside. When the test ends, everything it started is ended, and a
+# process it leaves behind fails the test.
 
 set -euo pipefail
 app=${KAVO_APP:?KAVO_APP must name the executable}
@@ -8,18 +11,74 @@ work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS XDG_CURRENT_DESKTOP
+# Every process started from here carries this mark in its environment,
+# a session bus that the bus itself activated included.
+export KAVO_DESKTOP_TEST="$work"
 xvfb_pid=
+bus_pid=
+wm_pid=
+
+# Prints "pid name" for each process that carries this run's mark, other
+# than this script and its subshells.
+marked_processes() {
+    python3 - "$KAVO_DESKTOP_TEST" "$$" <<'PY'
+import os, sys
+mark = ("KAVO_DESKTOP_TEST=" + sys.argv[1]).encode() + b"\0"
+script, me = int(sys.argv[2]), os.getpid()
+for entry in os.listdir("/proc"):
+    if not entry.isdigit() or int(entry) in (script, me, os.getppid()):
+        continue
+    try:
+        with open(f"/proc/{entry}/environ", "rb") as f:
+            environ = f.read() + b"\0"
+        with open(f"/proc/{entry}/stat", "rb") as f:
+            stat = f.read()
+        with open(f"/proc/{entry}/comm") as f:
+            name = f.read().strip()
+    except OSError:
+        continue
+    if stat[stat.rindex(b")") + 2:][:1] == b"Z" or (b"\0" + mark) not in (b"\0" + environ):
+        continue
+    # This script's own subshells are bash processes whose ancestors lead here.
+    pid, parent = int(entry), int(stat[stat.rindex(b")") + 2:].split()[1])
+    if name == "bash" and parent in (script, me):
+        continue
+    print(entry, name)
+PY
+}
+
+stop() {  # pid: ends a process this script started and reaps it
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
 
 cleanup() {
-    local pids
-    pids=$(jobs -p) || true
-    [ -n "$pids" ] && kill $pids 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true  # gone before the next test starts its own
+    local status=$? pids left=""
+    set +e
+    trap - ERR
+    # The app's copies and any helper first, then the desktop they ran on.
+    pids=$(jobs -p)
+    for pid in $pids; do
+        case "$pid" in "$wm_pid" | "$bus_pid" | "$xvfb_pid") ;; *) stop "$pid" ;; esac
+    done
+    stop "$wm_pid"
+    stop "$bus_pid"
+    stop "$xvfb_pid"  # gone before the next test starts its own
+    for _ in $(seq 30); do
+        left=$(marked_processes)
+        [ -z "$left" ] && break
+        sleep 0.1
+    done
+    if [ -n "$left" ]; then
+        echo "left behind by this test (a dbus-daemon among them is a session bus that outlived it):" >&2
+        printf '  %s\n' "$left" >&2
+        for pid in $(printf '%s\n' "$left" | cut -d' ' -f1); do kill -KILL "$pid" 2>/dev/null; done
+        [ "$status" -eq 0 ] && status=1
     fi
     rm -rf "$work"
+    exit "$status"
 }
 trap cleanup EXIT
 
@@ -41,11 +100,46 @@ start_x() {
             xdpyinfo >/dev/null 2>&1 && return 0
             sleep 0.1
         done
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
+        stop "$xvfb_pid"
         xvfb_pid=
     done
     echo "could not start Xvfb: $(cat "$work/xvfb.log")" >&2
+    return 1
+}
+
+# A session bus of this run's own, so that nothing the app asks of the bus
+# (accessibility, the desktop's services) autolaunches a bus that outlives
+# the test. Whatever the bus activates carries the run's mark.
+start_bus() {
+    local address=""
+    dbus-daemon --session --nofork --nopidfile --address="unix:path=$XDG_RUNTIME_DIR/bus" \
+        --print-address=3 3>"$work/bus-address" >"$work/bus.log" 2>&1 &
+    bus_pid=$!
+    for _ in $(seq 100); do
+        address=$(head -n1 "$work/bus-address" 2>/dev/null || true)
+        [ -n "$address" ] && break
+        kill -0 "$bus_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    [ -n "$address" ] || { echo "could not start a session bus: $(cat "$work/bus.log")" >&2; return 1; }
+    export DBUS_SESSION_BUS_ADDRESS="$address"
+}
+
+# Debian's openbox with its stock settings, started as a desktop session
+# would, and awaited until it manages windows.
+start_wm() {
+    local check=""
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        kill -0 "$wm_pid" 2>/dev/null || break
+        check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p')
+        if [ -n "$check" ] && xprop -id "$check" _NET_WM_NAME 2>/dev/null | grep -q '"Openbox"'; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "openbox did not start managing windows: $(cat "$work/openbox.log")" >&2
     return 1
 }
 
@@ -64,10 +158,30 @@ wait_for_windows() {
     return 1
 }
 
+# The window the window manager has made active, in decimal as xdotool
+# prints ids.
+active_window() {
+    xprop -root _NET_ACTIVE_WINDOW 2>/dev/null | sed -n 's/.*window id # \(0x[0-9a-f]*\).*/\1/p' \
+        | { read -r id && printf '%d\n' "$id"; } || true
+}
+
+# Asks the window manager to activate the window, as a click on its frame
+# would, and waits until it has; a window the manager will not activate
+# (one just mapped) gets the input focus directly.
+activate() {
+    local window=$1
+    for _ in $(seq 20); do
+        [ "$(active_window)" = "$window" ] && return 0
+        timeout 2 xdotool windowactivate --sync "$window" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    xdotool windowfocus --sync "$window"
+}
+
 press_keys() {  # window id, then key names
     local window=$1
     shift
-    xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
+    activate "$window"
     xdotool key --delay 80 "$@"
 }
 
@@ -85,8 +199,96 @@ expect_exit() {
     fi
 }
 
+# Ends the test with a message, leaving a picture of the screen in the build
+# folder to look at.
+fail() {
+    local name shot
+    name=$(basename "$0" .sh)
+    shot="${KAVO_BUILD_DIR:-$work}/$name-failure.png"
+    echo "$name: $*" >&2
+    import -window root "$shot" 2>/dev/null && echo "$name: screenshot in $shot" >&2
+    exit 1
+}
+
+# The width of a window's client area.
+window_width() {
+    xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*\)x.*/\1/p'
+}
+
+# Waits for a visible window with this title and client width; prints its
+# id. The main window, the About box and the closing screen share their
+# caption and differ in width.
+wait_for_window_of_width() {
+    local title=$1 width=$2 id
+    for _ in $(seq 150); do
+        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true); do
+            if [ "$(window_width "$id" 2>/dev/null)" = "$width" ]; then
+                printf '%s\n' "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    echo "no window titled '$title' $width pixels wide" >&2
+    return 1
+}
+
+# Counts reddish pixels in a window (red above half, green and blue below
+# 30%): the reading's texts are red. Thresholds per channel, as -fx would
+# take a second for each picture.
+red_pixels() {
+    import -window "$1" "$work/window.png"
+    convert "$work/window.png" -channel R -threshold 50% +channel -channel GB -negate -threshold 70% +channel \
+        -separate -evaluate-sequence min -format '%[fx:round(mean*w*h)]' info:
+}
+
+# A stand-in browser, first on the PATH, that writes each address it is
+# given to $opened, one a line, instead of opening it.
+stub_browser() {
+    opened="$work/opened.txt"
+    : >"$opened"
+    mkdir -p "$work/bin"
+    cat >"$work/bin/xdg-open" <<STUB
+#!/bin/sh
+printf '%s\n' "\$1" >> "$opened"
+STUB
+    chmod +x "$work/bin/xdg-open"
+    export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
+}
+
+# Waits until the stand-in browser has been given n addresses; prints the
+# n-th.
+wait_for_address() {
+    local n=$1
+    for _ in $(seq 100); do
+        if [ "$(grep -c . "$opened")" -ge "$n" ]; then
+            sed -n "${n}p" "$opened"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no address number $n was opened; opened: $(cat "$opened")" >&2
+    return 1
+}
+
+catalogue() {  # prints the address the app uses for a page, from the build
+    python3 - "$@" <<'PY'
+import sys
+domain = sys.argv[2]
+product = "kavo-zizurizedu-vezidozido." + domain
+print({"online-help": f"http://{product}/kavo-free-numerology-divination-help.html",
+       "download": f"http://{product}/download-kavo-free-numerology-divination.html",
+       "refer": f"http://www.{domain}/kavolab-refer-a-friend.php",
+       "donation": f"http://help.{domain}/donate.html"}[sys.argv[1]])
+PY
+}
+domain=${KAVO_FORUM_DOMAIN:-kavolab.example}
+
 if [ -z "${KAVO_TEST_DISPLAY:-}" ]; then
     start_x
+    start_bus
+    start_wm
 else
     export DISPLAY=$KAVO_TEST_DISPLAY
+    start_bus
 fi

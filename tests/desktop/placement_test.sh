@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Each window opens in the middle of the screen as a whole: the frame the
+# window manager puts round it included, not only the part the app draws.
+source "$(dirname "$0")/xsession.sh"
+
+main_title="Kavo Zizurizedu Vezidozido v1.0"
+trap 'fail "step failed at line $LINENO"' ERR
+read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+
+# Prints "x y width height" of the window with its frame.
+frame_geometry() {
+    local x y width height left right top bottom
+    read -r x y width height < <(xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
+}
+
+# The app moves a window again once its frame is known, so this waits for
+# the window to settle within 3 pixels of the middle.
+expect_centred() {  # window, what it is
+    local x y width height off_x off_y
+    for _ in $(seq 30); do
+        read -r x y width height < <(frame_geometry "$1")
+        # Twice the distance between the frame's middle and the screen's.
+        off_x=$((2 * x + width - screen_width))
+        off_y=$((2 * y + height - screen_height))
+        [ "${off_x#-}" -le 6 ] && [ "${off_y#-}" -le 6 ] && return 0
+        sleep 0.1
+    done
+    fail "$2: frame ${width}x${height}+${x}+${y} is not in the middle of the ${screen_width}x${screen_height} screen"
+}
+
+wait_until_gone() {  # window, what it is
+    for _ in $(seq 30); do
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.1
+    done
+    fail "$2 did not close"
+}
+
+"$app" & pid=$!
+main=$(wait_for_window_of_width "$main_title" 597)
+# What each window is, the keys on the main window that open it, its
+# width, and the keys on it that close it.
+while IFS='|' read -r what opening width closing; do
+    # shellcheck disable=SC2086
+    [ -z "$opening" ] || press_keys "$main" $opening
+    window=$(wait_for_window_of_width "$main_title" "$width")
+    expect_centred "$window" "$what"
+    if [ -n "$closing" ]; then
+        # shellcheck disable=SC2086
+        press_keys "$window" $closing
+        wait_until_gone "$window" "$what"
+    fi
+done <<'WINDOWS'
+main window||597|
+About box|alt+h a|358|Escape
+closing screen|alt+f x|741|alt+x
+WINDOWS
+expect_exit "$pid" 0 || fail "Exit on the closing screen did not end the process with 0"
+trap - ERR
+echo "placement: the main window, the About box and the closing screen open centred, frame included"
