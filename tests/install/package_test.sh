@@ -61,9 +61,12 @@ if grep -v -e '^./usr/games/' -e '^./usr/share/' <<<"$files"; then fail "files o
 dpkg-deb -x "$deb" "$out/tree"
 binary="$out/tree/usr/games/$name"
 file -b "$binary" | grep 'pie executable.*, stripped$' >/dev/null || fail "not a stripped PIE: $(file -b "$binary")"
-readelf -lW "$binary" | grep GNU_RELRO >/dev/null || fail "no read-only relocations"
-readelf -dW "$binary" | grep 'BIND_NOW' >/dev/null || fail "symbols not bound at start"
-readelf -sW --dyn-syms "$binary" | grep __stack_chk_fail >/dev/null || fail "no stack protector"
+# The sanitizer build leaves the hardening out (KAVO_HARDENING=OFF).
+if [ "${KAVO_HARDENING:-ON}" = ON ]; then
+    readelf -lW "$binary" | grep GNU_RELRO >/dev/null || fail "no read-only relocations"
+    readelf -dW "$binary" | grep 'BIND_NOW' >/dev/null || fail "symbols not bound at start"
+    readelf -sW --dyn-syms "$binary" | grep __stack_chk_fail >/dev/null || fail "no stack protector"
+fi
 if readelf -SW "$binary" | grep -e '\.comment' -e '\.debug_' >/dev/null; then fail "unneeded sections left in"; fi
 zcat "$out/tree/usr/share/man/man6/$name.6.gz" | grep '^\.TH KAVO' >/dev/null || fail "manual page has no .TH"
 man_warnings=$(zcat "$out/tree/usr/share/man/man6/$name.6.gz" | LC_ALL=C.UTF-8 MANWIDTH=80 groff -man -Tutf8 -ww -z 2>&1 || true)
