@@ -13,10 +13,9 @@ purpose="${1:-run}"
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-liberation2
 )
 test_packages=(
-    fonts-liberation2
     xvfb xauth xdotool x11-utils openbox dbus dbus-x11 at-spi2-core
     desktop-file-utils appstream dpkg-dev file lintian imagemagick python3
     clang libclang-rt-14-dev llvm
