@@ -121,6 +121,14 @@ public:
     QWidget *field(const QString &name) const { return control(window, name); }
     QPushButton *button(const char *name) const { return control<QPushButton>(window, QLatin1String(name)); }
     QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
+    // Sets the four one-line fields, leaving the message as it is.
+    void fill(const QString &name, const QString &email, const QString &friendEmail, const QString &friendName) const
+    {
+        setTextOf(field(QStringLiteral("txtName")), name);
+        setTextOf(field(QStringLiteral("txtEmail")), email);
+        setTextOf(field(QStringLiteral("txtFriendEmail")), friendEmail);
+        setTextOf(field(QStringLiteral("txtFriendName")), friendName);
+    }
 
     QPointer<ClosingWindow> window;
     QSignalSpy shutdowns;
@@ -459,10 +467,8 @@ void ClosingScreenTest::acceptedRequestOpensOncePerPress()
     FakePlatform fake;
     ClosingScreen s(fake);
     QVERIFY(s.showActive());
-    setTextOf(s.field(QStringLiteral("txtName")), QStringLiteral("Ann"));
-    setTextOf(s.field(QStringLiteral("txtEmail")), QStringLiteral("ann@mail.example"));
-    setTextOf(s.field(QStringLiteral("txtFriendEmail")), QStringLiteral("bob@mail.example"));
-    setTextOf(s.field(QStringLiteral("txtFriendName")), QStringLiteral("Bob"));
+    s.fill(QStringLiteral("Ann"), QStringLiteral("ann@mail.example"),
+           QStringLiteral("bob@mail.example"), QStringLiteral("Bob"));
     QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
     QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
     QCOMPARE(fake.openedAddresses.size(), 2);
@@ -481,17 +487,13 @@ void ClosingScreenTest::refusedRequestStillStoresTheTrimmedValues()
     QVERIFY(s.showActive());
     // A request that went out first, so that what the refused press read
     // has something to replace.
-    setTextOf(s.field(QStringLiteral("txtName")), QStringLiteral("stale"));
-    setTextOf(s.field(QStringLiteral("txtEmail")), QStringLiteral("stale@mail.example"));
-    setTextOf(s.field(QStringLiteral("txtFriendEmail")), QStringLiteral("stale@other.example"));
-    setTextOf(s.field(QStringLiteral("txtFriendName")), QStringLiteral("stale"));
+    s.fill(QStringLiteral("stale"), QStringLiteral("stale@mail.example"),
+           QStringLiteral("stale@other.example"), QStringLiteral("stale"));
     QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
     QCOMPARE(fake.openedAddresses.size(), 1);
 
-    setTextOf(s.field(QStringLiteral("txtName")), QStringLiteral("  Ann Lee  "));
-    setTextOf(s.field(QStringLiteral("txtEmail")), QStringLiteral(" same@mail.example"));
-    setTextOf(s.field(QStringLiteral("txtFriendEmail")), QStringLiteral("same@mail.example "));
-    setTextOf(s.field(QStringLiteral("txtFriendName")), QStringLiteral(" Bob "));
+    s.fill(QStringLiteral("  Ann Lee  "), QStringLiteral(" same@mail.example"),
+           QStringLiteral("same@mail.example "), QStringLiteral(" Bob "));
     setTextOf(s.field(QStringLiteral("txtMessage")), QStringLiteral("  Hi\r\nthere  "));
 
     QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);

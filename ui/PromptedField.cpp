@@ -94,7 +94,8 @@ void PromptedTextEdit::setMaxLength(int length)
 }
 
 // Cuts what goes beyond the longest length from the end of the text just
-// inserted, so the text before and after it stays as it was.
+// inserted, so the text before and after it stays as it was. (A limit set
+// later counts the whole text as just inserted.)
 void PromptedTextEdit::dropOverflow(int insertionEnd)
 {
     const int length = document()->characterCount() - 1;
@@ -112,10 +113,6 @@ void PromptedTextEdit::dropOverflow(int insertionEnd)
     cursor.joinPreviousEditBlock();
     cursor.removeSelectedText();
     cursor.endEditBlock();
-    // An overflow that was not all in the last insertion (a smaller limit
-    // set later) is cut from the end.
-    if (document()->characterCount() - 1 > m_maxLength)
-        dropOverflow(document()->characterCount() - 1);
 }
 
 QString PromptedTextEdit::text() const
