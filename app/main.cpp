@@ -3,12 +3,13 @@
 #include "Look.h"
 #include "Product.h"
 #include "QtPlatform.h"
+#include "Terminal.h"
 
 #include <QApplication>
 #include <QStringList>
 #include <QStyleFactory>
 
-#include <cstdio>
+#include <algorithm>
 
 namespace {
 
@@ -23,21 +24,53 @@ QStringList argumentList(int argc, char *argv[])
     return arguments;
 }
 
+// Where the help or a refusal goes: the terminal the app was started from,
+// or, for a Windows user who has none, a message box.
+int answerCommandLine(const kavo::CommandLineOutcome &outcome, int argc, char *argv[])
+{
+    const bool refused = outcome.action == kavo::CommandLineOutcome::Action::Refuse;
+    switch (kavo::writeToTerminal(refused ? kavo::TerminalStream::Error : kavo::TerminalStream::Output, outcome.text)) {
+    case kavo::TerminalWrite::Written:
+        return outcome.exitCode();
+    case kavo::TerminalWrite::Failed:
+        return 1;
+    case kavo::TerminalWrite::NoTerminal:
+        break;
+    }
+    QApplication qtApplication(argc, argv);
+    kavo::QtPlatform platform;
+    platform.messageBox(nullptr, outcome.text.trimmed(), kavo::MessageButtons::Ok,
+                        refused ? kavo::MessageIcon::Critical : kavo::MessageIcon::Information,
+                        kavo::product::title());
+    return outcome.exitCode();
+}
+
+// The desktop's own look where Qt has it (Windows), elsewhere Fusion, which
+// draws the same on every Linux desktop.
+QString styleName()
+{
+    const QStringList styles = QStyleFactory::keys();
+    const auto native = std::find_if(styles.begin(), styles.end(), [](const QString &style) {
+        return style.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0;
+    });
+    return native != styles.end() ? *native : QStringLiteral("Fusion");
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
 {
     const kavo::CommandLineOutcome commandLine = kavo::readCommandLine(argumentList(argc, argv));
-    if (commandLine.action != kavo::CommandLineOutcome::Action::Run) {
-        std::FILE *stream = commandLine.action == kavo::CommandLineOutcome::Action::Print ? stdout : stderr;
-        std::fputs(commandLine.text.toLocal8Bit().constData(), stream);
-        return std::fflush(stream) == 0 ? commandLine.exitCode() : 1;
-    }
+    if (commandLine.action != kavo::CommandLineOutcome::Action::Run)
+        return answerCommandLine(commandLine, argc, argv);
 
     QApplication qtApplication(argc, argv);
     // Only the shutdown ends the app, never the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The maker names the settings' place where a system groups them so
+    // (the registry); the desktop file names the app elsewhere.
+    QCoreApplication::setOrganizationName(kavo::product::maker());
+    QApplication::setStyle(QStyleFactory::create(styleName()));
     QApplication::setWindowIcon(kavo::applicationIcon());
     QGuiApplication::setDesktopFileName(kavo::product::desktopFileName());
 

@@ -8,10 +8,8 @@
 #include <QSysInfo>
 #include <QThread>
 
-#ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
-#endif
 
 namespace kavo {
 
@@ -21,10 +19,8 @@ namespace {
 // cannot tell, the process counts as ours.
 bool isRunningCopy(qint64 pid)
 {
-#ifdef Q_OS_UNIX
     if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
         return false;
-#endif
 #ifdef Q_OS_LINUX
     // A pid the system has since given to another program.
     const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid));

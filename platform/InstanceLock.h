@@ -2,36 +2,39 @@
 
 #include "Platform.h"
 
-#include <QLockFile>
+#include <QStringList>
 
 #include <memory>
 
 namespace kavo {
 
-// The single-instance guard: a lock file of this user's that the process
-// holds for as long as it runs. Only a lock held by a live copy of the app
-// refuses a start; one whose owner is gone, is another program, or cannot
-// be read at all is taken over.
+// The single-instance guard, per user and session, held for as long as the
+// process runs. On Windows it is a named mutex in the session's own
+// namespace, which the system releases when its owner ends, however it
+// ends. Elsewhere it is a lock file of the user's; only a lock held by a
+// live copy of the app refuses a start, one whose owner is gone, is another
+// program, or cannot be read at all is taken over.
 class InstanceLock final
 {
 public:
-    InstanceLock() = default;
+    InstanceLock();
     ~InstanceLock();
     Q_DISABLE_COPY_MOVE(InstanceLock)
 
-    // Takes the lock named after the executable; a second call answers as
+    // Takes the claim named after the executable; a second call answers as
     // the first did.
     InstanceClaim claim(const QString &executableBaseName);
 
-    // Where the lock may lie, best first: the user's runtime folder, the
+    // Where a lock file may lie, best first: the user's runtime folder, the
     // folder of the settings, the shared temporary folder under a name
-    // with the user's id.
+    // with the user's id. Empty where the claim is no file (Windows).
     static QStringList candidatePaths(const QString &executableBaseName);
 
 private:
-    std::optional<InstanceClaim> claimAt(const QString &path);
+    InstanceClaim claimFor(const QString &executableBaseName);
 
-    std::unique_ptr<QLockFile> m_lock;
+    class Holder;  // what keeps the claim: a lock file or a mutex
+    std::unique_ptr<Holder> m_holder;
     std::optional<InstanceClaim> m_claim;
 };
 

@@ -11,8 +11,10 @@ namespace kavo {
 class RandomGenerator final
 {
 public:
-    void seed(std::uint64_t value) { m_engine.seed(value); }
-    float next() { return float(m_engine() >> 8) / float(1u << 24); }
+    // The engine takes 32 bits of seed; the clock's high bits (the seconds)
+    // are folded into them rather than dropped.
+    void seed(std::uint64_t value) { m_engine.seed(std::uint32_t(value ^ (value >> 32))); }
+    float next() { return float(std::uint32_t(m_engine()) >> 8) / float(1u << 24); }
 
 private:
     std::mt19937 m_engine;

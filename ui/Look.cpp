@@ -26,8 +26,8 @@ QString firstInstalled(std::initializer_list<const char *> families)
 
 QFont verdana(double points, Weight weight, Underline underline)
 {
-    // Verdana is rarely installed outside Windows; DejaVu Sans has close
-    // widths, so no caption is clipped.
+    // Verdana comes with Windows and is rarely installed elsewhere; DejaVu
+    // Sans has close widths, so no caption is clipped.
     static const QString family = firstInstalled({"Verdana", "DejaVu Sans", "Liberation Sans"});
     QFont font(family);
     font.setPixelSize(pointsToPixels(points));
@@ -38,7 +38,10 @@ QFont verdana(double points, Weight weight, Underline underline)
 
 QFont msSansSerif(double points)
 {
-    static const QString family = firstInstalled({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"});
+    // Windows keeps the bitmap MS Sans Serif for old programs and draws its
+    // TrueType successor in its place where a size has no bitmap.
+    static const QString family =
+        firstInstalled({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
     QFont font(family);
     font.setPixelSize(pointsToPixels(points));
     return font;

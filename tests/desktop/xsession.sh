@@ -63,6 +63,9 @@ cleanup() {
     for pid in $pids; do
         case "$pid" in "$wm_pid" | "$bus_pid" | "$xvfb_pid") ;; *) stop "$pid" ;; esac
     done
+    # A script that sources this one may have more to end on this desktop
+    # (Wine's own processes).
+    if declare -F end_session_programs >/dev/null; then end_session_programs; fi
     stop "$wm_pid"
     stop "$bus_pid"
     stop "$xvfb_pid"  # gone before the next test starts its own

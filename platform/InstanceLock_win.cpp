@@ -1,0 +1,86 @@
+#include "InstanceLock.h"
+
+#include "PlatformLog.h"
+
+#include <qt_windows.h>
+
+namespace kavo {
+
+class InstanceLock::Holder
+{
+public:
+    explicit Holder(HANDLE mutex)
+        : m_mutex(mutex)
+    {
+    }
+    ~Holder()
+    {
+        ReleaseMutex(m_mutex);
+        CloseHandle(m_mutex);
+    }
+    Q_DISABLE_COPY_MOVE(Holder)
+
+private:
+    HANDLE m_mutex;
+};
+
+namespace {
+
+QString userName()
+{
+    wchar_t name[257];
+    DWORD size = DWORD(std::size(name));
+    return GetUserNameW(name, &size) ? QString::fromWCharArray(name) : QString();
+}
+
+// "Local\" is the namespace of the user's session; the user's name in the
+// mutex's own name keeps another account started in the same session (run
+// as another user) apart. Renaming the program names another mutex, as it
+// names another settings store.
+QString mutexName(const QString &executableBaseName)
+{
+    QString ownName = executableBaseName + QLatin1Char('-') + userName();
+    // A backslash would name a namespace that does not exist.
+    ownName.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    return QLatin1String("Local\\") + ownName;
+}
+
+}  // namespace
+
+InstanceLock::InstanceLock() = default;
+InstanceLock::~InstanceLock() = default;
+
+QStringList InstanceLock::candidatePaths(const QString &)
+{
+    return {};
+}
+
+InstanceClaim InstanceLock::claimFor(const QString &executableBaseName)
+{
+    const QString name = mutexName(executableBaseName);
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(name.utf16()));
+    if (!mutex) {
+        qCDebug(lcPlatform) << "no instance mutex" << name << "error" << GetLastError() << ": running unguarded";
+        return InstanceClaim::Unguarded;
+    }
+    // The mutex is owned, not merely opened: a copy killed while it owned
+    // the mutex leaves it abandoned, and the next start owns it at once.
+    switch (WaitForSingleObject(mutex, 0)) {
+    case WAIT_ABANDONED:
+        qCDebug(lcPlatform) << "took over the claim of a copy that ended without giving it up";
+        [[fallthrough]];
+    case WAIT_OBJECT_0:
+        m_holder = std::make_unique<Holder>(mutex);
+        return InstanceClaim::Primary;
+    case WAIT_TIMEOUT:
+        CloseHandle(mutex);
+        qCDebug(lcPlatform) << "another copy holds" << name;
+        return InstanceClaim::Secondary;
+    default:
+        qCDebug(lcPlatform) << "instance mutex" << name << "cannot be waited for, error" << GetLastError();
+        CloseHandle(mutex);
+        return InstanceClaim::Unguarded;
+    }
+}
+
+}  // namespace kavo

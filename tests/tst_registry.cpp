@@ -1,0 +1,135 @@
+// The app's settings on Windows: the per-user registry, under
+// HKEY_CURRENT_USER\Software\<maker>\<executable's base name>\Settings,
+// names and values encoded. Each test uses a maker of its own and removes
+// its key afterwards, so the user's own settings are never touched.
+#include "FakePlatform.h"
+#include "Settings.h"
+#include "SettingsCodec.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTest>
+#include <QUuid>
+
+#include <memory>
+
+using kavo::Settings;
+using kavo::testing::FakePlatform;
+namespace codec = kavo::SettingsCodec;
+
+namespace {
+
+QString readOrMark(const std::optional<QString> &read)
+{
+    return read.value_or(QStringLiteral("(store unreadable)"));
+}
+
+}  // namespace
+
+class RegistryTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savedValueReadsBack_data();
+    void savedValueReadsBack();
+    void missingEntryReadsEmpty();
+    void storeHoldsOnlyEncodedTextUnderTheMakersKey();
+    void otherExecutableNameStartsAfresh();
+
+private:
+    QString makerKey() const { return QLatin1String("HKEY_CURRENT_USER\\Software\\") + m_maker; }
+
+    std::unique_ptr<FakePlatform> m_fake;  // on the real store
+    QString m_maker;
+};
+
+void RegistryTest::init()
+{
+    m_maker = QLatin1String("Kavo Test ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QCoreApplication::setOrganizationName(m_maker);
+    m_fake = std::make_unique<FakePlatform>();
+    m_fake->realSettings = true;
+}
+
+void RegistryTest::cleanup()
+{
+    m_fake.reset();
+    QSettings(makerKey(), QSettings::NativeFormat).clear();
+    QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat).remove(m_maker);
+}
+
+void RegistryTest::savedValueReadsBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("a day") << QStringLiteral("Duration") << QStringLiteral("2026-12-12");
+    QTest::newRow("a negative number") << QStringLiteral("Install") << QStringLiteral("-3");
+    QTest::newRow("Windows-1252 letters, \u20ac and spaces")
+        << QStringLiteral("Note") << QStringLiteral(" \u0160koda costs 5 \u20ac \u00a1");
+    QTest::newRow("characters with a meaning in a registry path")
+        << QStringLiteral("Odd") << QStringLiteral("a\\b/c; \"d\" [e] %f");
+    QTest::newRow("control characters") << QStringLiteral("Ctl") << QStringLiteral("a\tb\r\nc\x01");
+}
+
+void RegistryTest::savedValueReadsBack()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+
+    Settings settings(*m_fake);
+    QVERIFY(settings.write(name, value));
+    QCOMPARE(readOrMark(settings.read(name)), value);
+
+    const QString later = value + QLatin1String("x");
+    QVERIFY(settings.write(name, later));
+    QCOMPARE(readOrMark(settings.read(name)), later);
+}
+
+void RegistryTest::missingEntryReadsEmpty()
+{
+    Settings settings(*m_fake);
+    QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
+    QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+    QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
+}
+
+void RegistryTest::storeHoldsOnlyEncodedTextUnderTheMakersKey()
+{
+    Settings settings(*m_fake);
+    const QString day = QStringLiteral("2026-12-12");
+    QVERIFY(settings.write(QStringLiteral("Duration"), day));
+    QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+
+    QSettings key(makerKey() + QLatin1Char('\\') + m_fake->exeName + QLatin1String("\\Settings"),
+                  QSettings::NativeFormat);
+    QCOMPARE(key.allKeys().size(), 2);
+    QCOMPARE(key.value(codec::encode(QStringLiteral("Duration"))).toString(), codec::encode(day));
+    QCOMPARE(key.value(codec::encode(QStringLiteral("Install"))).toString(), codec::encode(QStringLiteral("1")));
+    for (const QString &name : key.allKeys()) {
+        QVERIFY2(!name.contains(QLatin1String("Duration")) && !name.contains(QLatin1String("Install")),
+                 qPrintable(name));
+    }
+}
+
+void RegistryTest::otherExecutableNameStartsAfresh()
+{
+    Settings settings(*m_fake);
+    QVERIFY(settings.write(QStringLiteral("Duration"), QStringLiteral("2026-12-12")));
+
+    m_fake->exeName = QStringLiteral("renamed");
+    QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
+    QVERIFY(settings.write(QStringLiteral("Duration"), QStringLiteral("2026-01-01")));
+
+    m_fake->exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
+    QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QStringLiteral("2026-12-12"));
+    QCOMPARE(QSettings(makerKey(), QSettings::NativeFormat).childGroups(),
+             (QStringList{QStringLiteral("kavo-zizurizedu-vezidozido"), QStringLiteral("renamed")}));
+}
+
+QTEST_GUILESS_MAIN(RegistryTest)
+#include "tst_registry.moc"

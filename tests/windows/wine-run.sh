@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Runs one of the Windows build's test programs under Wine: the build's
+# cross-compiling emulator. The prefix and desktop come from
+# scripts/windows-test.sh; the folders of the libraries the program loads
+# (Qt's, the compiler's runtime) from KAVO_WINE_DLL_DIRS, colon-separated
+# as in PATH.
+set -euo pipefail
+: "${WINEPREFIX:?run the Windows tests through scripts/windows-test.sh, which gives them a private Wine prefix and desktop}"
+dll_path=""
+IFS=: read -ra folders <<<"${KAVO_WINE_DLL_DIRS:-}"
+for folder in "${folders[@]}"; do
+    [ -n "$folder" ] && dll_path+="Z:${folder//\//\\};"
+done
+export WINEPATH="$dll_path${WINEPATH:-}"
+exec wine "$@"
