@@ -3,6 +3,7 @@
 #include "Look.h"
 #include "Reading.h"
 #include "ReadingTables.h"
+#include "TextFit.h"
 #include "Twips.h"
 
 #include <QLabel>
@@ -11,6 +12,12 @@
 namespace kavo {
 
 namespace {
+
+// The life path's place as designed, and the room it may take where a
+// typeface sets it taller (Verdana on Windows, DejaVu Sans drawn by
+// Windows): down to just above the button.
+const QRect lifePathPlace = twipsRect(360, 1320, 8205, 1515);
+const QRect lifePathRoom = twipsRect(360, 1320, 8205, 2340);
 
 QLabel *resultLabel(int line, const QRect &geometry, QWidget *parent)
 {
@@ -37,13 +44,13 @@ ResultPanel::ResultPanel(QWidget *parent)
     m_numberLine = resultLabel(0, twipsRect(360, 360, 4065, 210), this);
     m_numberLine->setFont(verdana(9, Weight::Bold, Underline::Yes));
     m_keywords = resultLabel(1, twipsRect(360, 840, 7620, 195), this);
-    m_lifePath = resultLabel(2, twipsRect(360, 1320, 8205, 1515), this);
+    m_lifePath = resultLabel(2, lifePathPlace, this);
     m_lifePath->setWordWrap(true);
     // Until the first result the labels hold these texts, hidden behind the
     // roll panel.
     m_keywords->setText(interpretationOf(4).keywords);
     m_keywords->adjustSize();
-    m_lifePath->setText(interpretationOf(1).lifePath);
+    showLifePath(interpretationOf(1).lifePath);
 
     m_startOverButton = new QPushButton(QStringLiteral("&Do It Once Again"), this);
     m_startOverButton->setObjectName(QStringLiteral("cmdBack"));
@@ -58,7 +65,15 @@ void ResultPanel::showResult(const ReadingResult &result)
     m_numberLine->adjustSize();
     m_keywords->setText(result.keywords);
     m_keywords->adjustSize();
-    m_lifePath->setText(result.lifePath);
+    showLifePath(result.lifePath);
+}
+
+void ResultPanel::showLifePath(const QString &text)
+{
+    m_lifePath->setGeometry(lifePathPlace);
+    m_lifePath->setFont(verdana(8.25));
+    m_lifePath->setText(text);
+    fitText(m_lifePath, lifePathRoom);
 }
 
 }  // namespace kavo

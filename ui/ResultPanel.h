@@ -26,6 +26,8 @@ public:
     QPushButton *startOverButton() const { return m_startOverButton; }
 
 private:
+    void showLifePath(const QString &text);
+
     QLabel *m_numberLine = nullptr;
     QLabel *m_keywords = nullptr;
     QLabel *m_lifePath = nullptr;

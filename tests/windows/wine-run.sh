@@ -12,4 +12,10 @@ for folder in "${folders[@]}"; do
     [ -n "$folder" ] && dll_path+="Z:${folder//\//\\};"
 done
 export WINEPATH="$dll_path${WINEPATH:-}"
+# Wine keeps Qt's variables (QT_QPA_PLATFORM, QT_FATAL_WARNINGS, ...) from
+# Windows programs, as they are meant for the Qt of the host; the same
+# name after WINE reaches the program under its own name.
+while IFS='=' read -r name value; do
+    [ -n "$name" ] && export "WINE$name=$value"
+done < <(env | grep '^QT_' || true)
 exec wine "$@"
