@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors, and runs every
-# test headless.
+# test headless: the Linux build's, then the Windows build's under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh test
@@ -11,3 +11,8 @@ ctest --test-dir build --output-on-failure --timeout 300
 # each fuzz target (scripts/fuzz.sh 600 runs them longer).
 ./scripts/sanitize.sh
 ./scripts/fuzz.sh 15
+# The Windows program, its installer and ZIP, built on this machine (Qt for
+# Windows once per machine), and their tests under Wine.
+./scripts/setup.sh windows
+./scripts/windows.sh -DKAVO_WERROR=ON
+./scripts/windows-test.sh

@@ -6,6 +6,10 @@
 #   scripts/setup.sh test   that, plus the tools the tests use: a private X
 #                           server with a window manager, a session bus, the
 #                           packaging checkers, clang for sanitizers and fuzzers
+#   scripts/setup.sh windows  that, plus what the Windows build needs: the
+#                           mingw-w64 cross compiler, Wine to test under and
+#                           NSIS to make the installer; then Qt for Windows,
+#                           built once per machine (scripts/windows-qt.sh)
 set -euo pipefail
 
 purpose="${1:-run}"
@@ -21,10 +25,17 @@ test_packages=(
     clang libclang-rt-14-dev llvm
 )
 
+# Debian's Wine is 64-bit only, as is everything built here for Windows.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix wine wine64 nsis
+    dpkg-dev xz-utils perl unzip binutils
+)
+
 case "$purpose" in
     run) packages=("${run_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+    windows) packages=("${run_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+    *) echo "usage: scripts/setup.sh [run|test|windows]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -33,16 +44,21 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
-    sudo=()
-elif command -v sudo >/dev/null 2>&1; then
-    sudo=(sudo)
-else
-    echo "setup: these packages are missing and I am neither root nor able to sudo: ${missing[*]}" >&2
-    exit 1
+if [ ${#missing[@]} -gt 0 ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        sudo=()
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo=(sudo)
+    else
+        echo "setup: these packages are missing and I am neither root nor able to sudo: ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "setup: installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-echo "setup: installing ${missing[*]}"
-"${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ "$purpose" = windows ]; then
+    "$(dirname "$0")/windows-qt.sh" >/dev/null
+fi

@@ -1,7 +1,8 @@
 // kavo-bench-bare: the baseline for the start-up measurement. A plain Qt
 // Widgets main window with a menu bar of two menus and a dozen labels, in
-// the Fusion style the app uses, with a title as long as the app's. Nothing
-// else: no resources, no settings, no lock, no pictures.
+// the style the app uses (Windows' own where Qt has it, else Fusion), with a
+// title as long as the app's. Nothing else: no resources, no settings, no
+// lock, no pictures.
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -13,7 +14,8 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    const bool native = QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive);
+    QApplication::setStyle(QStyleFactory::create(native ? QStringLiteral("windowsvista") : QStringLiteral("Fusion")));
 
     QMainWindow window;
     // As many characters as "Kavo Zizurizedu Vezidozido v1.0".

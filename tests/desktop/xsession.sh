@@ -287,6 +287,32 @@ PY
 }
 domain=${KAVO_FORUM_DOMAIN:-kavolab.example}
 
+# Prints "x y width height" of the window with its frame.
+frame_geometry() {
+    local x y width height left right top bottom
+    read -r x y width height < <(xwininfo -id "$1" | awk '
+        /Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 }
+        /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
+}
+
+# The app moves a window again once its frame is known, so this waits for
+# the window to settle within 3 pixels of the middle (or the number given).
+expect_centred() {  # window, what it is[, pixels off the middle]
+    local x y width height off_x off_y slack=$((2 * ${3:-3})) screen_width screen_height
+    read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+    for _ in $(seq 30); do
+        read -r x y width height < <(frame_geometry "$1")
+        # Twice the distance between the frame's middle and the screen's.
+        off_x=$((2 * x + width - screen_width))
+        off_y=$((2 * y + height - screen_height))
+        [ "${off_x#-}" -le "$slack" ] && [ "${off_y#-}" -le "$slack" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: frame ${width}x${height}+${x}+${y} is not in the middle of the ${screen_width}x${screen_height} screen"
+}
+
 if [ -z "${KAVO_TEST_DISPLAY:-}" ]; then
     start_x
     start_bus

@@ -12,8 +12,8 @@ end_session_programs() {
     wineserver -w 2>/dev/null || true
 }
 
-# Waits until every program in the prefix has ended and the prefix's server
-# has written the registry to disk.
+# Waits until every program in the prefix has ended (Wine's own services
+# included) and the prefix's server has written the registry to disk.
 wine_settle() {
     timeout 120 wineserver -w
 }
@@ -33,7 +33,6 @@ wine_folder() {
 wine_export() {
     local file="$work/export-$RANDOM.reg"
     wine regedit /E "$(winepath -w "$file")" "$1" >/dev/null 2>&1 || true
-    wine_settle
     [ -s "$file" ] && iconv -f UTF-16 -t UTF-8 "$file" | tr -d '\r'
     rm -f "$file"
 }

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The installer and the portable ZIP under Wine, on a private prefix: a
+# silent install for the user installs exactly the ZIP's files and the
+# uninstaller, a Start-menu shortcut to the program and an entry in the
+# user's list of apps; the ZIP's program runs from its own folder; a silent
+# uninstall leaves the user's folders and registry as they were before.
+source "$(dirname "$0")/winesession.sh"
+
+installer=${KAVO_INSTALLER:?KAVO_INSTALLER must name the installer}
+zip=${KAVO_ZIP:?KAVO_ZIP must name the portable ZIP}
+uninstall_key='HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Uninstall\kavo-zizurizedu-vezidozido'
+trap 'fail "step failed at line $LINENO"' ERR
+
+users="$WINEPREFIX/drive_c/users"
+temporary=$(realpath "$(wine_folder TEMP)")
+# The user's folders, but for the temporary one: the uninstaller leaves the
+# copy it ran from there, for Windows to delete at the next start.
+user_files() {
+    find "$(realpath "$users")" -path "$temporary" -prune -o -print | sort
+}
+# The user's registry keys that name the program.
+program_keys() {
+    wine_export 'HKEY_CURRENT_USER' | grep -i '^\[.*\(kavo\|tessaline\)' || true
+}
+# A value of the uninstall entry.
+entry() {
+    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
+}
+
+before_files=$(user_files)
+before_keys=$(program_keys)
+
+# 1. A silent install, as the user.
+wine "$installer" /S
+wine_settle
+programs="$(wine_folder LOCALAPPDATA)/Programs"
+folder="$programs/Kavo Zizurizedu Vezidozido"
+[ -d "$folder" ] || fail "nothing installed in $folder"
+
+# Exactly the ZIP's files, and the uninstaller.
+installed=$(cd "$folder" && find . -type f | sed 's|^\./||' | sort)
+shipped=$( (unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||'; echo Uninstall.exe) | sort)
+[ "$installed" = "$shipped" ] || fail "installed files differ from the ZIP's: $(diff <(echo "$shipped") <(echo "$installed"))"
+
+# The Start-menu shortcut points at the program.
+shortcut="$(wine_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Kavo Zizurizedu Vezidozido.lnk"
+[ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
+strings -e l "$shortcut" | grep -q 'kavo-zizurizedu-vezidozido.exe' || fail "the shortcut does not lead to the program"
+
+# The entry in the user's list of apps, with its uninstaller.
+[ "$(entry DisplayName)" = "Kavo Zizurizedu Vezidozido" ] || fail "uninstall entry's name: '$(entry DisplayName)'"
+[ "$(entry DisplayVersion)" = "1.0.0" ] || fail "uninstall entry's version: '$(entry DisplayVersion)'"
+[ "$(entry Publisher)" = "Tessaline Software" ] || fail "uninstall entry's publisher: '$(entry Publisher)'"
+uninstaller=$(entry UninstallString | tr -d '"')
+[ -f "$(winepath -u "$uninstaller")" ] || fail "the entry's uninstaller is not there: $uninstaller"
+[ "$(entry QuietUninstallString)" = "\"$uninstaller\" /S" ] || fail "no silent uninstall in the entry"
+
+# 2. The portable ZIP: its program runs from its own folder, with nothing
+#    but what lies beside it.
+unzip -q "$zip" -d "$work/portable"
+portable=$(find "$work/portable" -name kavo-zizurizedu-vezidozido.exe)
+[ "$(wine "$portable" --version | tr -d '\r')" = "kavo-zizurizedu-vezidozido 1.0.0" ] || fail "the ZIP's program did not run"
+
+# 3. A silent uninstall (the uninstaller runs a copy of itself from the
+#    temporary folder and returns at once; the prefix's server says when
+#    it is done).
+wine "$uninstaller" /S
+wine_settle
+[ ! -e "$folder" ] || fail "the program's folder is still there: $(find "$folder")"
+[ ! -e "$shortcut" ] || fail "the shortcut is still there"
+[ -z "$(entry DisplayName)" ] || fail "the uninstall entry is still there"
+[ "$(user_files)" = "$before_files" ] || fail "the user's folders differ after the uninstall: $(diff <(echo "$before_files") <(user_files))"
+[ "$(program_keys)" = "$before_keys" ] || fail "registry keys left: $(program_keys)"
+
+trap - ERR
+echo "wine installer: silent install of the ZIP's files, shortcut and uninstall entry; the ZIP's program runs on its own; silent uninstall leaves nothing"
