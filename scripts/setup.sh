@@ -25,9 +25,10 @@ test_packages=(
     clang libclang-rt-14-dev llvm
 )
 
-# Debian's Wine is 64-bit only, as is everything built here for Windows.
+# Debian's Wine is 64-bit only, as is everything built here for Windows;
+# Wine's own fonts stand in for the Windows dialog font in message boxes.
 windows_packages=(
-    g++-mingw-w64-x86-64-posix wine wine64 nsis
+    g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis
     dpkg-dev xz-utils perl unzip binutils
 )
 

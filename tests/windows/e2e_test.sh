@@ -47,6 +47,12 @@ status=0
 refusal=$(wine "$exe" --no-such-option 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 2 ] || fail "a wrong option ended with $status, not 2"
 grep -q "no-such-option" <<<"$refusal" || fail "the refusal did not name the option: $refusal"
+# Started as from its icon, with no console to write to, it answers in a
+# message box.
+wine start /wait /unix "$exe" --version </dev/null >"$work/start.txt" 2>&1 & started=$!
+box=$(wait_for_windows "$box_title" 1) || fail "--version without a console showed no message box"
+press_keys "$box" Return
+expect_exit "$started" 0 || fail "--version in a message box did not end with 0"
 
 # 3. First start: the main window, no question, two encoded settings.
 wine "$exe" & pid=$!

@@ -42,6 +42,18 @@ installed=$(cd "$folder" && find . -type f | sed 's|^\./||' | sort)
 shipped=$( (unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||'; echo Uninstall.exe) | sort)
 [ "$installed" = "$shipped" ] || fail "installed files differ from the ZIP's: $(diff <(echo "$shipped") <(echo "$installed"))"
 
+# Stripped, and the program says what it is in Explorer's properties.
+for binary in $(cd "$folder" && find . -name '*.exe' -o -name '*.dll'); do
+    if x86_64-w64-mingw32-objdump -h "$folder/$binary" | grep -q -e '\.debug_' -e '\.stab'; then
+        fail "$binary still carries debugging sections"
+    fi
+done
+properties=$(strings -e l "$folder/kavo-zizurizedu-vezidozido.exe" | tr '\n' '|')
+for pair in "ProductName|Kavo Zizurizedu Vezidozido" "CompanyName|Tessaline Software" \
+    "FileVersion|1.0.0.0" "LegalCopyright|Copyright 2026 Tessaline Software"; do
+    grep -qF "|$pair|" <<<"|$properties" || fail "the version resource lacks $pair"
+done
+
 # The Start-menu shortcut points at the program.
 shortcut="$(wine_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/Kavo Zizurizedu Vezidozido.lnk"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
