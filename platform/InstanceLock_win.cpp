@@ -4,6 +4,8 @@
 
 #include <qt_windows.h>
 
+#include <iterator>
+
 namespace kavo {
 
 class InstanceLock::Holder

@@ -70,8 +70,6 @@ source_dir=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 
 # Qt keeps the toolchain file's path in its own CMake files, so it gets a
 # copy that lives as long as this Qt does.
-# Qt keeps the toolchain file's path in its own CMake files, so it gets a
-# copy that lives as long as this Qt does.
 mkdir -p "$prefix"
 cp cmake/mingw-w64-x86_64.cmake "$prefix/mingw-w64-x86_64.cmake"
 

@@ -6,6 +6,7 @@
 #include "FakePlatform.h"
 #include "Settings.h"
 #include "SettingsCodec.h"
+#include "StoredValues.h"
 #include "TemporarySettings.h"
 
 #include <QDir>
@@ -102,14 +103,9 @@ void SettingsTest::savedValueReadsBack_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("a day") << QStringLiteral("Duration") << QStringLiteral("2026-12-12");
-    QTest::newRow("a negative number") << QStringLiteral("Install") << QStringLiteral("-3");
-    QTest::newRow("Windows-1252 letters, \u20ac and spaces")
-        << QStringLiteral("Note") << QStringLiteral(" \u0160koda costs 5 \u20ac \u00a1");
+    kavo::testing::addValuesEveryStoreKeeps();
     QTest::newRow("characters with a meaning in the store file")
         << QStringLiteral("Odd") << QStringLiteral("a=b; c, \"d\" [e] \\f #g");
-    QTest::newRow("K at both ends (stored as no-break spaces)") << QStringLiteral("Name") << QStringLiteral("Kavo K");
-    QTest::newRow("control characters") << QStringLiteral("Ctl") << QStringLiteral("a\tb\r\nc\x01");
 }
 
 void SettingsTest::savedValueReadsBack()

@@ -28,11 +28,7 @@ if xdotool search --onlyvisible --name "^${box_title}\$" >/dev/null 2>&1; then f
 if grep -q -e Duration -e Install "$settings"; then fail "setting names stored in plain text"; fi
 
 # 2. A whole reading from the keyboard: the button has the focus.
-before=$(red_pixels "$main")
-press_keys "$main" space space space space
-sleep 0.5
-after=$(red_pixels "$main")
-[ "$after" -gt $((before * 2)) ] || fail "no reading shown after four presses ($before red pixels before, $after after)"
+expect_reading "$main"
 
 # 3. Help, Online Help opens its page.
 press_keys "$main" alt+h o

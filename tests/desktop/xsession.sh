@@ -245,6 +245,17 @@ red_pixels() {
         -separate -evaluate-sequence min -format '%[fx:round(mean*w*h)]' info:
 }
 
+# Four presses of Space on the main window, whose roll button has the
+# focus, throw the three dice and show the reading in red.
+expect_reading() {  # main window
+    local before after
+    before=$(red_pixels "$1")
+    press_keys "$1" space space space space
+    sleep 0.5
+    after=$(red_pixels "$1")
+    [ "$after" -gt $((before * 2)) ] || fail "no reading shown after four presses ($before red pixels before, $after after)"
+}
+
 # A stand-in browser, first on the PATH, that writes each address it is
 # given to $opened, one a line, instead of opening it.
 stub_browser() {

@@ -64,14 +64,10 @@ if xdotool search --onlyvisible --name "^${box_title}\$" >/dev/null 2>&1; then f
 expected="Duration=$(date +%F)
 Install=1"
 [ "$(decoded_settings)" = "$expected" ] || fail "settings in the registry are not as expected: $(decoded_settings)"
-wine_export "$settings_key" | grep -q -e Duration -e Install && fail "setting names stored in plain text"
+if wine_export "$settings_key" | grep -q -e Duration -e Install; then fail "setting names stored in plain text"; fi
 
 # 4. A reading from the keyboard: the roll button has the focus.
-before=$(red_pixels "$main")
-press_keys "$main" space space space space
-sleep 0.5
-after=$(red_pixels "$main")
-[ "$after" -gt $((before * 2)) ] || fail "no reading shown after four presses ($before red pixels before, $after after)"
+expect_reading "$main"
 
 # 5. Help, Online Help: the page reaches the browser through the shell.
 press_keys "$main" alt+h o
