@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "DesktopStyle.h"
 #include "Look.h"
 #include "Product.h"
 #include "QtPlatform.h"
@@ -8,8 +9,6 @@
 #include <QApplication>
 #include <QStringList>
 #include <QStyleFactory>
-
-#include <algorithm>
 
 namespace {
 
@@ -45,17 +44,6 @@ int answerCommandLine(const kavo::CommandLineOutcome &outcome, int argc, char *a
     return outcome.exitCode();
 }
 
-// The desktop's own look where Qt has it (Windows), elsewhere Fusion, which
-// draws the same on every Linux desktop.
-QString styleName()
-{
-    const QStringList styles = QStyleFactory::keys();
-    const auto native = std::find_if(styles.begin(), styles.end(), [](const QString &style) {
-        return style.compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) == 0;
-    });
-    return native != styles.end() ? *native : QStringLiteral("Fusion");
-}
-
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -70,7 +58,7 @@ int main(int argc, char *argv[])
     // The maker names the settings' place where a system groups them so
     // (the registry); the desktop file names the app elsewhere.
     QCoreApplication::setOrganizationName(kavo::product::maker());
-    QApplication::setStyle(QStyleFactory::create(styleName()));
+    QApplication::setStyle(QStyleFactory::create(kavo::desktopStyleName()));
     QApplication::setWindowIcon(kavo::applicationIcon());
     QGuiApplication::setDesktopFileName(kavo::product::desktopFileName());
 

@@ -64,11 +64,11 @@ done
 [ -s "$work/display" ] || { echo "startup-wine: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 export HOME=$work/home WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-mkdir -p "$HOME"
-wineboot -i >/dev/null 2>&1
-# The prefix's server and Wine's own services stay up between runs, as
-# they do on a Windows desktop.
+mkdir -p "$HOME" "$WINEPREFIX"
+# The prefix's server, and with it Wine's own services, stays up between
+# runs, as they do on a Windows desktop.
 wineserver -p
+wineboot -i >/dev/null 2>&1
 
 unzip -q "$zip" -d "$work/program"
 folder=$(dirname "$(find "$work/program" -name kavo-zizurizedu-vezidozido.exe)")

@@ -3,6 +3,8 @@
 // the style the app uses (Windows' own where Qt has it, else Fusion), with a
 // title as long as the app's. Nothing else: no resources, no settings, no
 // lock, no pictures.
+#include "DesktopStyle.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -14,8 +16,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    const bool native = QStyleFactory::keys().contains(QStringLiteral("windowsvista"), Qt::CaseInsensitive);
-    QApplication::setStyle(QStyleFactory::create(native ? QStringLiteral("windowsvista") : QStringLiteral("Fusion")));
+    QApplication::setStyle(QStyleFactory::create(kavo::desktopStyleName()));
 
     QMainWindow window;
     // As many characters as "Kavo Zizurizedu Vezidozido v1.0".
