@@ -1,6 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
-#include "DesktopStyle.h"
+#include "Desktop.h"
 #include "Look.h"
 #include "Product.h"
 #include "QtPlatform.h"
@@ -48,9 +48,17 @@ int answerCommandLine(const kavo::CommandLineOutcome &outcome, int argc, char *a
 
 int main(int argc, char *argv[])
 {
-    const kavo::CommandLineOutcome commandLine = kavo::readCommandLine(argumentList(argc, argv));
+    const QStringList arguments = argumentList(argc, argv);
+    const kavo::CommandLineOutcome commandLine = kavo::readCommandLine(arguments);
     if (commandLine.action != kavo::CommandLineOutcome::Action::Run)
         return answerCommandLine(commandLine, argc, argv);
+    if (!kavo::hasWindowSystem(arguments)) {
+        kavo::writeToTerminal(kavo::TerminalStream::Error,
+                              kavo::product::executableName()
+                                  + QLatin1String(": needs a desktop session to open its window, and there is none "
+                                                  "(DISPLAY and WAYLAND_DISPLAY are not set).\n"));
+        return 1;
+    }
 
     QApplication qtApplication(argc, argv);
     // Only the shutdown ends the app, never the last window to close.

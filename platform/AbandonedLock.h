@@ -6,17 +6,16 @@ QT_FORWARD_DECLARE_CLASS(QLockFile)
 
 namespace kavo {
 
-// Takes a lock whose file is there but names no owner of this program: an
-// empty file, a garbled one, one naming pid 0 or -1, a process that is gone
-// or another program, as a process killed at the wrong moment or a stranger
-// leaves it. QLockFile treats such a file as
-// held until it ages, for ever when stale locks are switched off.
-//
-// A copy that is just creating the lock writes its pid within
-// microseconds, so an unreadable lock is read again after a short pause
-// before it counts as abandoned; and the file is removed only while no
-// process holds the system lock on it, so a live owner always keeps it.
+// The settings store's own lock (QSettings takes "<store>.lock" for every
+// write) as a killed process leaves it. With stale locks switched off,
+// QLockFile::tryLock() takes over by itself a lock that names a process
+// that has ended or one that runs another program; it refuses, for ever,
+// one it cannot read: an empty or garbled file, or one naming pid 0 or
+// below, which is what a process killed between creating the file and
+// writing its pid leaves. This takes such a lock: it is read again after
+// a pause, as a live writer fills it within microseconds, and removed only
+// while no process holds the system lock on it.
 // True when `lock` is now held by this process.
-bool takeOverAbandonedLock(QLockFile &lock);
+bool takeOverUnreadableLock(QLockFile &lock);
 
 }  // namespace kavo

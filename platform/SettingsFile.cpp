@@ -31,11 +31,19 @@ bool write(const SettingKey &key, const QString &value)
     store->setValue(key.name, value);
     store->endGroup();
     store->sync();
-    if (store->status() != QSettings::NoError) {
-        qCDebug(lcPlatform) << "setting not stored:" << store->fileName();
-        return false;
+    switch (store->status()) {
+    case QSettings::NoError:
+        return true;
+    case QSettings::FormatError:
+        // The store was damaged before: QSettings says so for the whole
+        // session, though it wrote the value with what it could read. What
+        // counts is whether the value is there now.
+        return read(key) == value;
+    case QSettings::AccessError:
+        break;
     }
-    return true;
+    qCDebug(lcPlatform) << "setting not stored:" << store->fileName();
+    return false;
 }
 
 }  // namespace kavo::SettingsFile

@@ -20,7 +20,7 @@ run_packages=(
     fonts-dejavu-core fonts-liberation2
 )
 test_packages=(
-    xvfb xauth xdotool x11-utils openbox dbus dbus-x11 at-spi2-core
+    xvfb xauth xdotool x11-utils openbox dbus dbus-x11 at-spi2-core strace
     desktop-file-utils appstream dpkg-dev file lintian imagemagick python3
     clang libclang-rt-14-dev llvm
 )

@@ -3,6 +3,7 @@
 #include "AddressReceiver.h"
 #include "ClosingWindow.h"
 #include "FakePlatform.h"
+#include "FieldFill.h"
 #include "HostileTexts.h"
 #include "LinkLabel.h"
 #include "PageCatalogue.h"
@@ -656,28 +657,36 @@ void ClosingScreenTest::requestReachesTheRealDesktopSeamIntact()
 void ClosingScreenTest::boxesStopAtTheirLongestLength_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("longest");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<int>("fits");  // how many of the letter the box takes
 
-    QTest::newRow("your name") << "txtName" << ReferralLimit::nameLength;
-    QTest::newRow("your address") << "txtEmail" << ReferralLimit::emailLength;
-    QTest::newRow("friend's address") << "txtFriendEmail" << ReferralLimit::emailLength;
-    QTest::newRow("friend's name") << "txtFriendName" << ReferralLimit::nameLength;
-    QTest::newRow("message") << "txtMessage" << ReferralLimit::messageLength;
+    const QString accented = QStringLiteral("\u00e9");
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");
+    QTest::newRow("your name: 64 letters") << "txtName" << accented << ReferralLimit::nameLength;
+    QTest::newRow("your address: 254 bytes, 127 two-byte letters") << "txtEmail" << accented << 127;
+    QTest::newRow("friend's address: 254 bytes") << "txtFriendEmail" << accented << 127;
+    QTest::newRow("friend's name: 64 letters") << "txtFriendName" << accented << ReferralLimit::nameLength;
+    QTest::newRow("message: 200 letters") << "txtMessage" << accented << ReferralLimit::messageLength;
+    QTest::newRow("your name: 64 emoji, none cut in half") << "txtName" << emoji << ReferralLimit::nameLength;
+    QTest::newRow("message: 200 emoji") << "txtMessage" << emoji << ReferralLimit::messageLength;
+    QTest::newRow("friend's name: 32 flags of 8 bytes fill its 256") << "txtFriendName" << flag << 32;
 }
 
-// A paste far beyond the box keeps its beginning; a letter typed into a
-// full box, at its start or its end, changes nothing.
+// A paste far beyond the box keeps its beginning, whole characters only; a
+// letter typed into a full box, at its start or its end, changes nothing.
 void ClosingScreenTest::boxesStopAtTheirLongestLength()
 {
     QFETCH(QString, field);
-    QFETCH(int, longest);
+    QFETCH(QString, letter);
+    QFETCH(int, fits);
 
     FakePlatform fake;
     ClosingScreen s(fake);
     QVERIFY(s.showActive());
     QWidget *box = s.field(field);
-    const QString kept = QStringLiteral("\u00e9").repeated(longest - 1) + QLatin1Char('z');
-    typeInto(box, kept + QStringLiteral("\u00e8").repeated(10000));
+    const QString kept = letter.repeated(fits);
+    typeInto(box, kept + letter.repeated(10000));
     QCOMPARE(textOf(box), kept);
 
     QTest::keyClick(box, Qt::Key_X);
@@ -694,12 +703,12 @@ void ClosingScreenTest::fullFormStillReachesTheBrowser()
     FakePlatform fake;
     ClosingScreen s(fake);
     QVERIFY(s.showActive());
-    const QString letter = QStringLiteral("\u65e5");
-    const QString domain = QStringLiteral("@mail.example");
-    const QString name = letter.repeated(ReferralLimit::nameLength);
-    const QString yours = letter.repeated(ReferralLimit::emailLength - domain.size()) + domain;
-    const QString friends = QLatin1Char('f') + letter.repeated(ReferralLimit::emailLength - domain.size() - 1) + domain;
-    const QString message = letter.repeated(ReferralLimit::messageLength);
+    using kavo::testing::filledTo;
+    const QString letter = QStringLiteral("\U0001F600");
+    const QString name = filledTo(letter, ReferralLimit::name);
+    const QString yours = filledTo(letter, ReferralLimit::email, QStringLiteral("@mail.example"));
+    const QString friends = filledTo(letter, ReferralLimit::email, QStringLiteral("f@mail.example"));
+    const QString message = filledTo(letter, ReferralLimit::message);
     for (const auto &[box, text] : {std::pair{"txtName", name}, std::pair{"txtEmail", yours},
                                     std::pair{"txtFriendEmail", friends}, std::pair{"txtFriendName", name},
                                     std::pair{"txtMessage", message}})

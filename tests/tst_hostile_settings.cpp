@@ -88,6 +88,9 @@ private slots:
                                        << true << QStringLiteral("1") << today;
         QTest::newRow("empty section") << QString() << QString() << QByteArray("[Settings]\n") << true << false
                                        << QStringLiteral("1") << today;
+        // QSettings reports the damage for the whole session, writes too.
+        QTest::newRow("a line that is no setting: the first start writes both settings")
+            << QString() << QString() << QByteArray("garbage\n") << true << false << QStringLiteral("1") << today;
     }
 
     void appStillStarts()

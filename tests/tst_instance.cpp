@@ -4,11 +4,14 @@
 #include "InstanceLock.h"
 #include "TemporarySettings.h"
 
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 using namespace kavo;
 
@@ -16,21 +19,31 @@ namespace {
 
 const QString program = QStringLiteral("kavo-instance-test");
 
-// A copy holding the claim for `name`, started and answered.
-std::unique_ptr<QProcess> startHolder(const QString &name)
+// Another copy making its claim for `name`, started; its answer is its
+// first line.
+std::unique_ptr<QProcess> startCopy(const QString &name,
+                                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    auto holder = std::make_unique<QProcess>();
-    holder->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    holder->start(qEnvironmentVariable("KAVO_CLAIM_HOLDER"), {name});
-    if (!holder->waitForStarted(10000) || !holder->waitForReadyRead(10000))
-        return nullptr;
-    return holder;
+    auto copy = std::make_unique<QProcess>();
+    copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copy->setProcessEnvironment(environment);
+    copy->start(qEnvironmentVariable("KAVO_CLAIM_HOLDER"), {name});
+    return copy->waitForStarted(10000) ? std::move(copy) : nullptr;
 }
+
+QByteArray answerOf(QProcess &copy)
+{
+    return copy.canReadLine() || copy.waitForReadyRead(10000) ? copy.readLine().trimmed() : QByteArray();
+}
+
+// The environment of a copy started from another terminal or session.
+using Surroundings = std::function<void(QProcessEnvironment &)>;
 
 }  // namespace
 
 enum class HolderEnd { Runs, Exits, IsKilled };
 Q_DECLARE_METATYPE(HolderEnd)
+Q_DECLARE_METATYPE(Surroundings)
 Q_DECLARE_METATYPE(kavo::InstanceClaim)
 
 class InstanceTest : public QObject
@@ -41,6 +54,7 @@ private slots:
     void init();
     void claimMeetsAnotherCopy_data();
     void claimMeetsAnotherCopy();
+    void oneOfManyCopiesStartedAtOnceHoldsTheClaim();
 
 private:
     QTemporaryDir m_runtime;
@@ -55,26 +69,43 @@ void InstanceTest::init()
 void InstanceTest::claimMeetsAnotherCopy_data()
 {
     QTest::addColumn<QString>("holderName");
+    QTest::addColumn<Surroundings>("surroundings");
     QTest::addColumn<HolderEnd>("holderEnd");
     QTest::addColumn<InstanceClaim>("expected");
 
-    QTest::newRow("a running copy refuses the start") << program << HolderEnd::Runs << InstanceClaim::Secondary;
-    QTest::newRow("a copy that has ended leaves the claim free") << program << HolderEnd::Exits << InstanceClaim::Primary;
-    QTest::newRow("a killed copy's claim is taken over") << program << HolderEnd::IsKilled << InstanceClaim::Primary;
+    const Surroundings same = [](QProcessEnvironment &) {};
+    QTest::newRow("a running copy refuses the start")
+        << program << same << HolderEnd::Runs << InstanceClaim::Secondary;
+    QTest::newRow("a copy that has ended leaves the claim free")
+        << program << same << HolderEnd::Exits << InstanceClaim::Primary;
+    QTest::newRow("a killed copy's claim is taken over")
+        << program << same << HolderEnd::IsKilled << InstanceClaim::Primary;
     QTest::newRow("a copy under another name is another program")
-        << QString(program + QLatin1String("-renamed")) << HolderEnd::Runs << InstanceClaim::Primary;
+        << QString(program + QLatin1String("-renamed")) << same << HolderEnd::Runs << InstanceClaim::Primary;
+    QTest::newRow("a copy started without the runtime folder's variable still counts")
+        << program << Surroundings([](QProcessEnvironment &environment) { environment.remove(QStringLiteral("XDG_RUNTIME_DIR")); })
+        << HolderEnd::Runs << InstanceClaim::Secondary;
+    QTest::newRow("a copy with no folder it could write a lock to still counts")
+        << program << Surroundings([](QProcessEnvironment &environment) {
+               environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("/proc/no-such-folder"));
+               environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("/proc/no-such-folder"));
+           })
+        << HolderEnd::Runs << InstanceClaim::Secondary;
 }
 
 void InstanceTest::claimMeetsAnotherCopy()
 {
     QFETCH(QString, holderName);
+    QFETCH(Surroundings, surroundings);
     QFETCH(HolderEnd, holderEnd);
     QFETCH(InstanceClaim, expected);
     kavo::testing::TemporarySettings settings;
 
-    const std::unique_ptr<QProcess> holder = startHolder(holderName);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    surroundings(environment);
+    const std::unique_ptr<QProcess> holder = startCopy(holderName, environment);
     QVERIFY2(holder, "the other copy did not start");
-    QCOMPARE(holder->readLine().trimmed(), QByteArray("Primary"));
+    QCOMPARE(answerOf(*holder), QByteArray("Primary"));
     if (holderEnd == HolderEnd::Exits)
         holder->closeWriteChannel();
     else if (holderEnd == HolderEnd::IsKilled)
@@ -87,6 +118,27 @@ void InstanceTest::claimMeetsAnotherCopy()
 
     holder->closeWriteChannel();
     QVERIFY(holder->state() == QProcess::NotRunning || holder->waitForFinished(10000));
+}
+
+// Ten copies at once, as from a double click repeated in haste: one of
+// them holds the claim, the others are refused.
+void InstanceTest::oneOfManyCopiesStartedAtOnceHoldsTheClaim()
+{
+    kavo::testing::TemporarySettings settings;
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < 10; ++i) {
+        copies.push_back(startCopy(program));
+        QVERIFY(copies.back());
+    }
+    QMap<QByteArray, int> answers;
+    for (const auto &copy : copies)
+        ++answers[answerOf(*copy)];
+    QCOMPARE(answers.value("Primary"), 1);
+    QCOMPARE(answers.value("Secondary"), 9);
+    for (const auto &copy : copies) {
+        copy->closeWriteChannel();
+        QVERIFY(copy->waitForFinished(10000));
+    }
 }
 
 QTEST_GUILESS_MAIN(InstanceTest)

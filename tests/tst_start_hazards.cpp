@@ -1,11 +1,14 @@
-// What is left on disk must never stop a start or keep it waiting: the
-// instance lock of a copy that is gone, and a settings store that is not a
-// plain file or whose own lock was left behind.
+// What is left on disk must never stop a start or keep it waiting: files
+// anyone may put where a lock file of the single-instance claim lies, and
+// a settings store that is not a plain file, whose own lock a killed
+// process left behind, or whose save was broken off.
 #include "InstanceLock.h"
+#include "LockFileClaim.h"
 #include "SettingsFile.h"
 #include "TemporarySettings.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,6 +54,10 @@ SettingKey key(const QString &name)
     return {program, QStringLiteral("Settings"), name};
 }
 
+// The user id of somebody else, for files another user left; only root
+// can give a file away.
+constexpr uid_t nobody = 65534;
+
 }  // namespace
 
 class StartHazardsTest : public QObject
@@ -60,16 +67,17 @@ class StartHazardsTest : public QObject
 private slots:
     void init();
 
-    void leftoverLockIsTakenOver_data();
-    void leftoverLockIsTakenOver();
-    void liveCopyKeepsItsLock();
-    void lockIsTheUsersOwnWhereverItLies();
-    void unwritableRuntimeFolderFallsBackBesideTheSettings();
+    void lockFileTakesWhateverLiesThere_data();
+    void lockFileTakesWhateverLiesThere();
+    void liveHolderKeepsTheLockFile();
+    void liveCopyKeepsItsClaim();
+    void lockPlacesAreTheUsersOwn();
 
     void storeThatIsNoFileAnswersAtOnce_data();
     void storeThatIsNoFileAnswersAtOnce();
     void storeLockLeftBehind_data();
     void storeLockLeftBehind();
+    void brokenOffSaveIsCleared();
 
 private:
     QTemporaryDir m_runtime;
@@ -84,38 +92,82 @@ void StartHazardsTest::init()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
 }
 
-void StartHazardsTest::leftoverLockIsTakenOver_data()
+void StartHazardsTest::lockFileTakesWhateverLiesThere_data()
 {
-    QTest::addColumn<std::function<QByteArray()>>("contents");
+    // Makes something at the path; false when this machine cannot.
+    QTest::addColumn<std::function<bool(const QString &)>>("plant");
 
-    const QString ours = QCoreApplication::applicationName();
-    QTest::newRow("empty file") << std::function([] { return QByteArray(); });
-    QTest::newRow("garbled") << std::function([] { return QByteArray("\x01\x7f garbage\nno pid\n"); });
-    QTest::newRow("pid 0") << std::function([ours] { return lockInfo(0, ours); });
-    QTest::newRow("pid -1") << std::function([ours] { return lockInfo(-1, ours); });
-    QTest::newRow("a copy that has ended") << std::function([ours] { return lockInfo(pidOfEndedProcess(), ours); });
-    QTest::newRow("a live process of another program")
-        << std::function([] { return lockInfo(qint64(::getppid()), QStringLiteral("some-other-program")); });
-    QTest::newRow("a pid now running another program")
-        << std::function([ours] { return lockInfo(qint64(::getppid()), ours); });
+    QTest::newRow("nothing") << std::function([](const QString &) { return true; });
+    QTest::newRow("an empty file") << std::function([](const QString &path) { return writeFile(path, {}); });
+    QTest::newRow("garbage") << std::function([](const QString &path) { return writeFile(path, "\x01\xfe}{\n"); });
+    QTest::newRow("an ended copy's pid") << std::function([](const QString &path) {
+        return writeFile(path, lockInfo(pidOfEndedProcess(), QCoreApplication::applicationName()));
+    });
+    QTest::newRow("another host's copy") << std::function([](const QString &path) {
+        return writeFile(path, lockInfo(::getppid(), QCoreApplication::applicationName(), QStringLiteral("elsewhere")));
+    });
+    QTest::newRow("a FIFO, which would block an open") << std::function([](const QString &path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    });
+    QTest::newRow("a link to /dev/zero, which would read for ever")
+        << std::function([](const QString &path) { return QFile::link(QStringLiteral("/dev/zero"), path); });
+    QTest::newRow("a dangling link") << std::function([](const QString &path) {
+        return QFile::link(path + QLatin1String(".nowhere"), path);
+    });
+    QTest::newRow("a folder") << std::function([](const QString &path) { return QDir().mkpath(path); });
+    QTest::newRow("a file of the user's nobody may open (mode 000)") << std::function([](const QString &path) {
+        return writeFile(path, "1\n") && QFile::setPermissions(path, {});
+    });
+    QTest::newRow("another user's file (a copy run as root leaves one)") << std::function([](const QString &path) {
+        return ::getuid() == 0 && writeFile(path, "1\n")
+            && ::chown(QFile::encodeName(path).constData(), nobody, nobody) == 0;
+    });
 }
 
-void StartHazardsTest::leftoverLockIsTakenOver()
+// Whatever lies at the lock's path, the claim is had within the time a
+// start may wait, and the path then holds a plain file of the user's.
+void StartHazardsTest::lockFileTakesWhateverLiesThere()
 {
-    QFETCH(std::function<QByteArray()>, contents);
-    TemporarySettings settings;
-    const QString path = InstanceLock::candidatePaths(program).constFirst();
-    QVERIFY(path.startsWith(m_runtime.path()));
-    QVERIFY(writeFile(path, contents()));
+    QFETCH(std::function<bool(const QString &)>, plant);
+    const QString path = m_runtime.filePath(program + QLatin1String(".lock"));
+    if (!plant(path))
+        QSKIP("this machine cannot make that (only root can give a file to another user)");
 
-    InstanceLock lock;
-    QCOMPARE(lock.claim(program), InstanceClaim::Primary);
-    qint64 pid = 0;
-    QVERIFY(QLockFile(path).getLockInfo(&pid, nullptr, nullptr));
-    QCOMPARE(pid, QCoreApplication::applicationPid());
+    QElapsedTimer timer;
+    timer.start();
+    LockFileClaim claim;
+    QCOMPARE(claim.claim(path), InstanceClaim::Primary);
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    const QFileInfo lock(path);
+    QVERIFY(lock.isFile() && !lock.isSymLink());
+    QCOMPARE(lock.ownerId(), ::getuid());
 }
 
-void StartHazardsTest::liveCopyKeepsItsLock()
+// A process that holds the lock keeps it, whatever its file says.
+void StartHazardsTest::liveHolderKeepsTheLockFile()
+{
+    const QString path = m_runtime.filePath(program + QLatin1String(".lock"));
+    QVERIFY(writeFile(path, {}));
+    QProcess holder;
+    holder.start(QStringLiteral("flock"), {path, QStringLiteral("cat")});
+    QVERIFY(holder.waitForStarted());
+    QElapsedTimer held;
+    held.start();
+    std::optional<InstanceClaim> answer;
+    // flock takes the lock a moment after it starts.
+    do {
+        LockFileClaim claim;
+        answer = claim.claim(path);
+    } while (answer == InstanceClaim::Primary && held.elapsed() < 5000);
+    QCOMPARE(answer, InstanceClaim::Secondary);
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished());
+    LockFileClaim after;
+    QCOMPARE(after.claim(path), InstanceClaim::Primary);
+}
+
+void StartHazardsTest::liveCopyKeepsItsClaim()
 {
     TemporarySettings settings;
     InstanceLock first;
@@ -124,34 +176,33 @@ void StartHazardsTest::liveCopyKeepsItsLock()
     QCOMPARE(second.claim(program), InstanceClaim::Secondary);
 }
 
-// Without a runtime folder of the session's, no lock lies in a shared place
-// under a name that another user could hold.
-void StartHazardsTest::lockIsTheUsersOwnWhereverItLies()
+// A lock file lies only where nobody else may write: the runtime folder of
+// the user's, or beside the settings under a name with the host's, never
+// a shared folder; a runtime folder that is no folder of the user's is
+// passed over.
+void StartHazardsTest::lockPlacesAreTheUsersOwn()
 {
     TemporarySettings settings;
-    qunsetenv("XDG_RUNTIME_DIR");
-    const QStringList paths = InstanceLock::candidatePaths(program);
-    QVERIFY(!paths.isEmpty());
-    for (const QString &path : paths) {
-        const bool inOwnFolder = path.startsWith(settings.folder());
-        const bool namesTheUser = QFileInfo(path).fileName().contains(QString::number(::getuid()));
-        QVERIFY2(inOwnFolder || namesTheUser, qPrintable(path));
-    }
-}
+    const QString host = QSysInfo::machineHostName();
+    QVERIFY(InstanceLock::candidatePaths(program).contains(m_runtime.filePath(program + QLatin1String(".lock"))));
 
-void StartHazardsTest::unwritableRuntimeFolderFallsBackBesideTheSettings()
-{
-    TemporarySettings settings;
-    // A plain file where the runtime folder should be: no lock can go there.
     const QString notAFolder = m_runtime.filePath(QStringLiteral("not-a-folder"));
     QVERIFY(writeFile(notAFolder, "x"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(notAFolder));
-
-    InstanceLock first;
-    QCOMPARE(first.claim(program), InstanceClaim::Primary);
-    QVERIFY(QFileInfo::exists(settings.folder() + QLatin1Char('/') + program + QLatin1String(".lock")));
-    InstanceLock second;
-    QCOMPARE(second.claim(program), InstanceClaim::Secondary);
+    const QString shared = m_runtime.filePath(QStringLiteral("shared"));
+    QVERIFY(QDir().mkpath(shared));
+    QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther
+                                              | QFile::ReadOther | QFile::ExeOther));
+    for (const QString &runtime : {QString(), notAFolder, shared}) {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        const QStringList paths = InstanceLock::candidatePaths(program);
+        QVERIFY(!paths.isEmpty());
+        for (const QString &path : paths) {
+            const bool systemRuntime = path.startsWith(QStringLiteral("/run/user/%1/").arg(::getuid()));
+            const bool besideSettings = path == settings.folder() + QLatin1Char('/') + program + QLatin1Char('-')
+                    + host + QLatin1String(".lock");
+            QVERIFY2(systemRuntime || besideSettings, qPrintable(path));
+        }
+    }
 }
 
 void StartHazardsTest::storeThatIsNoFileAnswersAtOnce_data()
@@ -183,22 +234,33 @@ void StartHazardsTest::storeThatIsNoFileAnswersAtOnce()
 
 void StartHazardsTest::storeLockLeftBehind_data()
 {
-    QTest::addColumn<bool>("asFolder");
+    QTest::addColumn<std::function<QByteArray()>>("contents");  // null: a folder where the lock goes
     QTest::addColumn<bool>("writes");
 
-    QTest::newRow("an empty lock file, as a kill leaves it: cleared, the write goes in") << false << true;
-    QTest::newRow("a folder where the lock goes: the store counts as unwritable") << true << false;
+    const QString ours = QCoreApplication::applicationName();
+    QTest::newRow("an empty lock file, as a kill leaves it: cleared, the write goes in")
+        << std::function([] { return QByteArray(); }) << true;
+    QTest::newRow("garbage: cleared") << std::function([] { return QByteArray("\x01\x7f garbage\nno pid\n"); })
+                                      << true;
+    QTest::newRow("pid 0: cleared") << std::function([ours] { return lockInfo(0, ours); }) << true;
+    QTest::newRow("pid -1: cleared") << std::function([ours] { return lockInfo(-1, ours); }) << true;
+    QTest::newRow("a writer that has ended: taken over")
+        << std::function([ours] { return lockInfo(pidOfEndedProcess(), ours); }) << true;
+    QTest::newRow("a live process of another program: taken over")
+        << std::function([] { return lockInfo(qint64(::getppid()), QStringLiteral("some-other-program")); }) << true;
+    QTest::newRow("a folder where the lock goes: the store counts as unwritable")
+        << std::function<QByteArray()>() << false;
 }
 
 // No access waits for long, and what was stored before stays readable.
 void StartHazardsTest::storeLockLeftBehind()
 {
-    QFETCH(bool, asFolder);
+    QFETCH(std::function<QByteArray()>, contents);
     QFETCH(bool, writes);
     TemporarySettings settings;
     QVERIFY(SettingsFile::write(key(QStringLiteral("kept")), QStringLiteral("stored before")));
     const QString lock = settings.storeFile(program) + QLatin1String(".lock");
-    QVERIFY(asFolder ? QDir().mkpath(lock) : writeFile(lock, QByteArray()));
+    QVERIFY(contents ? writeFile(lock, contents()) : QDir().mkpath(lock));
 
     QElapsedTimer timer;
     timer.start();
@@ -207,6 +269,28 @@ void StartHazardsTest::storeLockLeftBehind()
     QCOMPARE(SettingsFile::read(key(QStringLiteral("kept"))), QStringLiteral("stored before"));
     if (writes)
         QCOMPARE(SettingsFile::read(key(QStringLiteral("new"))), QStringLiteral("2"));
+}
+
+// A save killed before its rename leaves its temporary file beside the
+// store; the next save clears it, and leaves a fresh one, which may be
+// another copy's save under way, alone.
+void StartHazardsTest::brokenOffSaveIsCleared()
+{
+    TemporarySettings settings;
+    QVERIFY(SettingsFile::write(key(QStringLiteral("kept")), QStringLiteral("stored before")));
+    const QString old = settings.storeFile(program) + QLatin1String(".Ab12Cd");
+    const QString fresh = settings.storeFile(program) + QLatin1String(".Zy98Xw");
+    QVERIFY(writeFile(old, "[Settings]\n"));
+    QVERIFY(writeFile(fresh, "[Settings]\n"));
+    QFile oldFile(old);
+    QVERIFY(oldFile.open(QIODevice::ReadWrite));
+    QVERIFY(oldFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    oldFile.close();
+
+    QVERIFY(SettingsFile::write(key(QStringLiteral("new")), QStringLiteral("2")));
+    QVERIFY(!QFileInfo::exists(old));
+    QVERIFY(QFileInfo::exists(fresh));
+    QCOMPARE(SettingsFile::read(key(QStringLiteral("kept"))), QStringLiteral("stored before"));
 }
 
 QTEST_GUILESS_MAIN(StartHazardsTest)

@@ -2,6 +2,7 @@
 // what was typed and the address built from it.
 
 #include "FakePlatform.h"
+#include "FieldFill.h"
 #include "HostileTexts.h"
 #include "PageCatalogue.h"
 #include "PageOpener.h"
@@ -48,6 +49,8 @@ private slots:
     void requestKeepsValuesIntact();
     void fullestReferralFitsOneRequestLine_data();
     void fullestReferralFitsOneRequestLine();
+    void overflow_data();
+    void overflow();
 
     void firstProblem_data();
     void firstProblem();
@@ -203,10 +206,12 @@ void WebTest::requestKeepsValuesIntact()
 
 void WebTest::fullestReferralFitsOneRequestLine_data()
 {
-    QTest::addColumn<QString>("letter");  // fills every box to its longest length
+    QTest::addColumn<QString>("letter");  // fills every box to its limit
 
     QTest::newRow("three-byte letters, nine characters each once sent") << QStringLiteral("\u65e5");
-    QTest::newRow("letters outside the basic plane, two units each") << QStringLiteral("\U0001F600");
+    QTest::newRow("emoji, four bytes, twelve characters each once sent") << QStringLiteral("\U0001F600");
+    QTest::newRow("joined emoji, one character of eighteen bytes")
+        << QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
     QTest::newRow("line breaks, sent as CR LF") << QStringLiteral("\r\n");
     QTest::newRow("plain letters") << QStringLiteral("a");
 }
@@ -216,16 +221,58 @@ void WebTest::fullestReferralFitsOneRequestLine_data()
 void WebTest::fullestReferralFitsOneRequestLine()
 {
     QFETCH(QString, letter);
-    using namespace kavo::ReferralLimit;
-    auto filled = [&letter](int length) { return letter.repeated(length / letter.size()); };
+    using kavo::testing::filledTo;
+    namespace limit = kavo::ReferralLimit;
 
-    const Referral fullest{filled(nameLength), filled(emailLength), filled(messageLength), filled(nameLength),
-                           filled(emailLength)};
+    const Referral fullest{filledTo(letter, limit::name), filledTo(letter, limit::email),
+                           filledTo(letter, limit::message), filledTo(letter, limit::name),
+                           filledTo(letter, limit::email)};
     const QString address = kavo::requestAddress(fullest);
     QVERIFY2(address.size() < 8000, qPrintable(QString::number(address.size())));
 
     const QUrlQuery query{QUrl(address, QUrl::StrictMode)};
-    QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded), filled(messageLength));
+    QCOMPARE(query.queryItemValue(QStringLiteral("taf3"), QUrl::FullyDecoded), filledTo(letter, limit::message));
+}
+
+void WebTest::overflow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("insertionEnd");
+    QTest::addColumn<int>("start");  // what must go: from start to end
+    QTest::addColumn<int>("end");
+
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString flag = QStringLiteral("\U0001F1E9\U0001F1EA");
+    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+    QTest::newRow("within the limit: nothing goes") << QStringLiteral("abc") << 5 << 20 << 3 << 0 << 0;
+    QTest::newRow("one letter typed too many goes") << QStringLiteral("abcdef") << 5 << 20 << 6 << 5 << 6;
+    QTest::newRow("an emoji crossing the bytes goes whole, not half")
+        << QString(QStringLiteral("abcd") + emoji) << 5 << 7 << 6 << 4 << 6;
+    QTest::newRow("a flag of two code points is one character")
+        << QString(QStringLiteral("ab") + flag) << 3 << 100 << 6 << 0 << 0;
+    QTest::newRow("a letter and its accent are one character")
+        << QStringLiteral("abe\u0301") << 3 << 100 << 4 << 0 << 0;
+    QTest::newRow("joined emoji count as one character, by their bytes")
+        << QString(QLatin1Char('a') + family) << 5 << 10 << 9 << 1 << 9;
+    QTest::newRow("a paste in the middle loses its own end") << QStringLiteral("abXYZcd") << 5 << 100 << 5 << 3 << 5;
+    QTest::newRow("too long before the insertion: cut from the end")
+        << QStringLiteral("abcdef") << 3 << 100 << 1 << 3 << 6;
+}
+
+void WebTest::overflow()
+{
+    QFETCH(QString, text);
+    QFETCH(int, characters);
+    QFETCH(int, bytes);
+    QFETCH(int, insertionEnd);
+    QFETCH(int, start);
+    QFETCH(int, end);
+
+    const kavo::TextRange cut = kavo::overflow(text, {characters, bytes}, insertionEnd);
+    QCOMPARE(cut.start, qsizetype(start));
+    QCOMPARE(cut.end, qsizetype(end));
 }
 
 void WebTest::firstProblem_data()

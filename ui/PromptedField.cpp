@@ -1,13 +1,10 @@
 #include "PromptedField.h"
 
-#include "Referral.h"
-
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
-
-#include <algorithm>
+#include <QValidator>
 
 namespace kavo {
 
@@ -19,6 +16,32 @@ bool movesBetweenFields(const QFocusEvent *event)
 {
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
+
+// Takes out of a line edit's text, as it is edited, what goes beyond its
+// limit: QLineEdit's own longest length counts UTF-16 units and would cut
+// an emoji in half.
+class LimitValidator final : public QValidator
+{
+public:
+    LimitValidator(const FieldLimit &limit, QObject *parent)
+        : QValidator(parent)
+        , m_limit(limit)
+    {
+    }
+
+    State validate(QString &input, int &position) const override
+    {
+        const TextRange cut = overflow(input, m_limit, position);
+        if (!cut.isEmpty()) {
+            input.remove(cut.start, cut.end - cut.start);
+            position = int(cut.start);
+        }
+        return Acceptable;
+    }
+
+private:
+    FieldLimit m_limit;
+};
 
 using Rule = QString (*)(const QString &, const QString &);
 
@@ -51,6 +74,11 @@ PromptedLineEdit::PromptedLineEdit(const QString &name, const QString &prompt, S
     , m_spaces(spaces)
 {
     setObjectName(name);
+}
+
+void PromptedLineEdit::setLimit(const FieldLimit &limit)
+{
+    setValidator(new LimitValidator(limit, this));
 }
 
 void PromptedLineEdit::focusInEvent(QFocusEvent *event)
@@ -87,29 +115,25 @@ PromptedTextEdit::PromptedTextEdit(const QString &name, const QString &prompt, Q
             [this](int position, int, int added) { dropOverflow(position + added); });
 }
 
-void PromptedTextEdit::setMaxLength(int length)
+void PromptedTextEdit::setLimit(const FieldLimit &limit)
 {
-    m_maxLength = length;
+    m_limit = limit;
     dropOverflow(document()->characterCount() - 1);
 }
 
-// Cuts what goes beyond the longest length from the end of the text just
-// inserted, so the text before and after it stays as it was. (A limit set
-// later counts the whole text as just inserted.)
+// Cuts what goes beyond the limit from the end of the text just inserted,
+// so the text before and after it stays as it was. (A limit set later
+// counts the whole text as just inserted.)
 void PromptedTextEdit::dropOverflow(int insertionEnd)
 {
-    const int length = document()->characterCount() - 1;
-    const int excess = length - m_maxLength;
-    if (m_maxLength < 0 || excess <= 0)
+    if (!m_limit)
         return;
-    const int end = std::min(insertionEnd, length);
-    int start = std::max(end - excess, 0);
-    // Never keep half of a character outside the basic plane.
-    if (start > 0 && document()->characterAt(start).isLowSurrogate())
-        --start;
+    const TextRange cut = overflow(toPlainText(), *m_limit, insertionEnd);
+    if (cut.isEmpty())
+        return;
     QTextCursor cursor(document());
-    cursor.setPosition(start);
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.setPosition(int(cut.start));
+    cursor.setPosition(int(cut.end), QTextCursor::KeepAnchor);
     cursor.joinPreviousEditBlock();
     cursor.removeSelectedText();
     cursor.endEditBlock();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "Referral.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <optional>
 
 namespace kavo {
 
@@ -12,7 +16,8 @@ QString textOnLeaving(const QString &text, const QString &prompt);
 
 // A one-line field with a prompt. An address field refuses a typed space:
 // it inserts nothing and asks its window, through spaceRefused(), to say
-// why, then takes the focus back.
+// why, then takes the focus back. Given a limit, it drops what is typed or
+// pasted beyond it, whole characters as the user sees them.
 class PromptedLineEdit final : public QLineEdit
 {
     Q_OBJECT
@@ -21,6 +26,8 @@ class PromptedLineEdit final : public QLineEdit
 public:
     enum class Spaces { Allowed, Refused };
     PromptedLineEdit(const QString &name, const QString &prompt, Spaces spaces, QWidget *parent);
+
+    void setLimit(const FieldLimit &limit);
 
 Q_SIGNALS:
     void spaceRefused();
@@ -37,7 +44,7 @@ private:
 
 // The multi-line message field. Its text is read and written with CR LF
 // line breaks, whatever the editor keeps inside. Like a line edit, it can
-// be given a longest length: what is typed or pasted beyond it is dropped.
+// be given a limit, a line break counting as one character.
 class PromptedTextEdit final : public QPlainTextEdit
 {
     Q_OBJECT
@@ -48,8 +55,7 @@ public:
 
     QString text() const;
     void setText(const QString &text);
-    // The most characters the field holds, a line break counting as one.
-    void setMaxLength(int length);
+    void setLimit(const FieldLimit &limit);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -59,7 +65,7 @@ private:
     void dropOverflow(int insertionEnd);
 
     QString m_prompt;
-    int m_maxLength = -1;
+    std::optional<FieldLimit> m_limit;
 };
 
 }  // namespace kavo

@@ -20,7 +20,7 @@ ReferralForm::ReferralForm(QWidget *parent)
     using Spaces = PromptedLineEdit::Spaces;
     auto field = [this](const char *name, const QString &prompt, Spaces spaces, const QRect &geometry) {
         auto *edit = new PromptedLineEdit(QLatin1String(name), prompt, spaces, this);
-        edit->setMaxLength(spaces == Spaces::Refused ? ReferralLimit::emailLength : ReferralLimit::nameLength);
+        edit->setLimit(spaces == Spaces::Refused ? ReferralLimit::email : ReferralLimit::name);
         edit->setGeometry(geometry);
         edit->setFont(verdana(8.25));
         edit->setPalette(QPalette());
@@ -43,7 +43,7 @@ ReferralForm::ReferralForm(QWidget *parent)
     m_message->setFont(verdana(8.25));
     m_message->setPalette(QPalette());
     m_message->setAccessibleName(ReferralPrompt::yourMessage());
-    m_message->setMaxLength(ReferralLimit::messageLength);
+    m_message->setLimit(ReferralLimit::message);
     m_message->setText(ReferralPrompt::yourMessage() + QLatin1String("\r\n"));
 
     m_sendButton = new QPushButton(QStringLiteral("Refer A Friend &Now"), this);

@@ -64,12 +64,32 @@ private:
         QScreen *screen = m_screen ? m_screen.data() : m_window->screen();
         if (!screen)
             return;
+        const QRect available = screen->availableGeometry();
         QRect frame(QPoint(), m_window->size().grownBy(frameMargins));
-        frame.moveCenter(screen->availableGeometry().center());
+        frame.moveCenter(available.center());
+        QWindow *handle = m_window->windowHandle();
+        // A window larger than the screen (a large scale factor on a small
+        // screen) keeps its title bar and menus on it: its frame at the
+        // top-left of what the screen offers. It is placed by its own
+        // top-left, below and right of the frame: asked for the frame's
+        // place of a window larger than the screen, Openbox puts the window
+        // itself there, and its title bar above the screen.
+        if (frame.width() > available.width() || frame.height() > available.height()) {
+            if (frame.width() > available.width())
+                frame.moveLeft(available.left());
+            if (frame.height() > available.height())
+                frame.moveTop(available.top());
+            const QPoint inside = frame.topLeft() + QPoint(frameMargins.left(), frameMargins.top());
+            if (handle)
+                handle->setPosition(inside);
+            else
+                m_window->move(inside);
+            return;
+        }
         // QWidget::move() would place the frame by the widget's own idea of
         // its frame, which may still be none; the platform window places
         // it by the frame the window manager drew.
-        if (QWindow *handle = m_window->windowHandle(); handle && !frameMargins.isNull())
+        if (handle && !frameMargins.isNull())
             handle->setFramePosition(frame.topLeft());
         else
             m_window->move(frame.topLeft());

@@ -2,7 +2,11 @@
 
 #include "PageCatalogue.h"
 
+#include <QList>
+#include <QTextBoundaryFinder>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace kavo {
 
@@ -35,6 +39,34 @@ QString trimSpaces(const QString &text)
     while (last > first && text.at(last - 1) == QLatin1Char(' '))
         --last;
     return text.mid(first, last - first);
+}
+
+TextRange overflow(const QString &text, FieldLimit limit, qsizetype insertionEnd)
+{
+    // Where each character as the user sees it begins, and the text's end.
+    QList<qsizetype> bounds{0};
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    while (finder.toNextBoundary() != -1)
+        bounds.append(finder.position());
+    if (bounds.constLast() != text.size())
+        bounds.append(text.size());
+
+    qsizetype characters = bounds.size() - 1;
+    qsizetype bytes = text.toUtf8().size();
+    const auto fits = [&] { return characters <= limit.characters && bytes <= limit.bytes; };
+    if (fits())
+        return {};
+
+    const auto end = std::prev(std::upper_bound(bounds.cbegin(), bounds.cend(), std::clamp<qsizetype>(insertionEnd, 0, text.size())));
+    auto start = end;
+    while (!fits() && start != bounds.cbegin()) {
+        --start;
+        --characters;
+        bytes -= QStringView(text).sliced(*start, *std::next(start) - *start).toUtf8().size();
+    }
+    if (fits())
+        return {*start, *end};
+    return overflow(text, limit, text.size());
 }
 
 Referral Referral::fromFields(const QString &yourName, const QString &yourEmail, const QString &yourMessage,

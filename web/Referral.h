@@ -15,15 +15,48 @@ inline QString friendName() { return QStringLiteral("Friend's Name"); }
 inline QString friendEmail() { return QStringLiteral("Friend's Email Address"); }
 }  // namespace ReferralPrompt
 
-// How many characters each box of the form takes. The request reaches the
-// browser as one command-line argument and the server as one request line,
-// which servers commonly cap at 8 KiB: even a referral that fills every box
-// with three-byte letters, each sent as nine characters, stays under 8,000.
+// How much a box of the form takes: characters as the user sees them (a
+// letter with its accents, an emoji, a flag: one each), and bytes once sent
+// as UTF-8, so that no character, however many code points it joins, can
+// make the request too long.
+struct FieldLimit
+{
+    int characters;
+    int bytes;
+};
+
+// The request reaches the browser as one command-line argument and the
+// server as one request line, which servers commonly cap at 8 KiB: a
+// referral that fills every box to its bytes, each sent as three
+// characters, stays under 6,000.
 namespace ReferralLimit {
 inline constexpr int nameLength = 64;
-inline constexpr int emailLength = 254;  // the longest address mail delivers
+inline constexpr int emailLength = 254;
 inline constexpr int messageLength = 200;
+// Any 64 letters or emoji of one code point (four bytes at most) fit.
+inline constexpr FieldLimit name{nameLength, 4 * nameLength};
+// Mail delivers an address of 254 bytes at the most: 254 plain letters,
+// fewer in scripts that take more bytes.
+inline constexpr FieldLimit email{emailLength, emailLength};
+inline constexpr FieldLimit message{messageLength, 4 * messageLength};
 }  // namespace ReferralLimit
+
+// A stretch of a text, from `start` up to but not including `end`.
+struct TextRange
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+
+    bool isEmpty() const { return start == end; }
+    friend bool operator==(const TextRange &, const TextRange &) = default;
+};
+
+// What must go from `text`, into which something was just typed or pasted
+// ending at `insertionEnd`, to bring it within `limit`: whole characters as
+// the user sees them, from the end of what was inserted backwards, so that
+// what stood before and after it stays. Where the text was too long before
+// (a limit set later), it is cut from its end. Empty when it fits.
+TextRange overflow(const QString &text, FieldLimit limit, qsizetype insertionEnd);
 
 // Removes leading and trailing spaces (code 32) only; tabs and line breaks
 // stay, unlike QString::trimmed().

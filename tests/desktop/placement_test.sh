@@ -33,5 +33,20 @@ About box|alt+h a|358|Escape
 closing screen|alt+f x|741|alt+x
 WINDOWS
 expect_exit "$pid" 0 || fail "Exit on the closing screen did not end the process with 0"
+
+# Three times as large as designed, the main window is wider and taller
+# than this 1280x1024 screen: its frame starts at the screen's top-left
+# corner (within a pixel, a third of the scaled frame's border), so its
+# title bar and menus stay on the screen.
+QT_SCALE_FACTOR=3 "$app" & pid=$!
+main=$(wait_for_window_of_width "$main_title" 1791)
+for _ in $(seq 30); do
+    read -r x y _ _ < <(frame_geometry "$main")
+    [ "${x#-}" -le 1 ] && [ "${y#-}" -le 1 ] && break
+    sleep 0.1
+done
+[ "${x#-}" -le 1 ] && [ "${y#-}" -le 1 ] || fail "the main window larger than the screen has its frame at $x,$y, not at the top-left"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
 trap - ERR
-echo "placement: the main window, the About box and the closing screen open centred, frame included"
+echo "placement: the main window, the About box and the closing screen open centred, frame included; a window larger than the screen at its top-left"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Starts that must succeed whatever an earlier run or another program left
-# in the way. A copy guard's lock that names no live copy is taken over
-# without a word. Settings that cannot be read or written cost the user
-# nothing more than the settings: the main window is up within 5 seconds,
-# with no box and no hang, although a first start writes its settings
-# before it shows the window.
+# in the way, and second copies refused whatever their surroundings. Files
+# where a copy guard's lock could lie cost no start. Settings that cannot
+# be read or written cost the user nothing more than the settings: the main
+# window is up within 5 seconds, with no box and no hang, although a first
+# start writes its settings before it shows the window.
 source "$(dirname "$0")/xsession.sh"
 
 main_title="Kavo Zizurizedu Vezidozido v1.0"
@@ -30,28 +30,62 @@ end_app() {
     wait "$pid" 2>/dev/null || true
 }
 
-# The lines QLockFile writes for an owner (pid, program, host, machine,
-# boot), with their breaks as escapes for the table below.
-owner() {
-    printf '%s\\n' "$1" "$name" "$(hostname)" "$(cat /etc/machine-id 2>/dev/null || true)" \
-        "$(cat /proc/sys/kernel/random/boot_id)"
-}
+# Whatever lies where a lock file of the claim could go costs no start:
+# on Linux the claim is no file at all, and elsewhere only a plain file of
+# the user's is ever opened.
+places=("$lock" "$XDG_CONFIG_HOME/$name-$(hostname).lock")
 sleep 0 & ended=$!
 wait "$ended"
-
-while IFS='|' read -r what content; do
-    printf '%b' "$content" >"$lock"
-    expect_start "a lock naming $what"
-    [ "$(head -n1 "$lock")" = "$pid" ] || fail "a lock naming $what: not taken over: $(cat "$lock")"
+while IFS='|' read -r what how; do
+    for place in "${places[@]}"; do
+        rm -rf "$place" "$place.moved-aside"
+        case $how in
+        fifo) mkfifo "$place" ;;
+        zero) ln -s /dev/zero "$place" ;;
+        dangling) ln -s "$work/nowhere" "$place" ;;
+        folder) mkdir "$place" ;;
+        unreadable) printf '%s\n' "$ended" >"$place" && chmod 000 "$place" ;;
+        stranger) printf '1\n' >"$place" && { [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$place" || true; } ;;
+        *) printf '%b' "$how" >"$place" ;;
+        esac
+    done
+    expect_start "$what at the lock's places"
     end_app
 done <<LOCKS
-nothing: an empty file|
-nothing: garbled text|\\x01\\xfe}{ not a lock\\n\\n
-pid 0|0\\n
-pid -1|-1\\n
-a process that has ended|$(owner "$ended")
-a live process of another program|$(owner $$)
+an empty file|
+garbled text|\\x01\\xfe}{ not a lock\\n\\n
+an ended copy's pid|$ended\\n
+a FIFO|fifo
+a link to /dev/zero|zero
+a dangling link|dangling
+a folder|folder
+a file nobody may open|unreadable
+another user's file|stranger
 LOCKS
+rm -rf "${places[@]}"
+
+# Two copies of one user meet whatever their surroundings: one started
+# without the runtime folder's variable, as from some terminals, and one
+# held up between taking its claim and answering on it.
+expect_one_window() {  # what the case is
+    local windows
+    box=$(wait_for_windows "$box_title" 1) || fail "$1: the second copy was not refused"
+    windows=$(xdotool search --onlyvisible --name "^${main_title}\$" 2>/dev/null | grep -c . || true)
+    [ "$windows" -eq 1 ] || fail "$1: $windows main windows"
+    press_keys "$box" Return
+    expect_exit "$second" 0 || fail "$1: the refused copy did not end with 0"
+}
+expect_start "the first copy"
+env -u XDG_RUNTIME_DIR "$app" & second=$!
+expect_one_window "a second copy without XDG_RUNTIME_DIR"
+end_app
+strace -f -qq -o /dev/null -e inject=listen:delay_enter=300000 "$app" & pid=$!
+sleep 0.1
+"$app" & second=$!
+wait_for_window_of_width "$main_title" 597 >/dev/null || fail "a held-up first copy opened no window"
+expect_one_window "a first copy held up 300 ms before it answers on its claim"
+pkill -P "$pid"  # the copy strace runs; strace ends with it
+wait "$pid" 2>/dev/null || true
 
 # Folders are made read-only with their mode, or where that does not stop
 # the user (root), as immutable; the EXIT trap lifts that again.
@@ -111,4 +145,4 @@ the store's lock is a fresh empty file
 the config folder is read-only
 SETTINGS
 trap - ERR
-echo "start: stale copy-guard locks taken over; hostile settings paths cost no start and no hang"
+echo "start: nothing at the copy guard's lock places stops a start; a second copy without XDG_RUNTIME_DIR or racing a held-up first is refused; hostile settings paths cost no start and no hang"

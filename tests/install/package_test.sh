@@ -82,6 +82,14 @@ refusal=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$binary" --no-su
 status=$?
 set -e
 [ "$status" -eq 2 ] && [ "$(wc -l <<<"$refusal")" -eq 1 ] || fail "unknown option: exit $status, '$refusal'"
+# A start with no display says so in one line and ends with 1, instead of
+# Qt's abort.
+set +e
+refusal=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$binary" 2>&1 >/dev/null)
+status=$?
+set -e
+[ "$status" -eq 1 ] && [ "$(wc -l <<<"$refusal")" -eq 1 ] && grep -q "desktop session" <<<"$refusal" ||
+    fail "a start without a display: exit $status, '$refusal'"
 
 # Installs and purges cleanly, into a scratch root of dpkg's own.
 root="$out/root"
