@@ -120,8 +120,10 @@ while read -r what; do
     "the store is a link to a FIFO") mkfifo "$work/fifo" && ln -s "$work/fifo" "$settings" ;;
     "the store's lock is a folder") mkdir "$settings.lock" ;;
     "the store's lock is a fresh empty file") : >"$settings.lock" ;;
-    "the config folder is read-only")
-        if ! make_read_only "$XDG_CONFIG_HOME"; then
+    "the config folder is read-only" | "the runtime folder is read-only")
+        folder=$XDG_CONFIG_HOME
+        [ "$what" = "the config folder is read-only" ] || folder=$XDG_RUNTIME_DIR
+        if ! make_read_only "$folder"; then
             echo "start: skipped '$what': neither its mode nor chattr +i makes a folder read-only here"
             continue
         fi
@@ -143,6 +145,7 @@ the store is a link to a FIFO
 the store's lock is a folder
 the store's lock is a fresh empty file
 the config folder is read-only
+the runtime folder is read-only
 SETTINGS
 trap - ERR
 echo "start: nothing at the copy guard's lock places stops a start; a second copy without XDG_RUNTIME_DIR or racing a held-up first is refused; hostile settings paths cost no start and no hang"
