@@ -10,10 +10,12 @@ namespace kavo {
 namespace {
 
 // The options QGuiApplication and QApplication take from argv, with a
-// value or without, as documented for them and for the X11 platform.
+// value or without, as documented for them and for the X11 and Windows
+// platforms.
 constexpr const char *qtOptionsWithValue[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin", "display", "style", "stylesheet",
     "geometry", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session", "name", "title",
+    "qmljsdebugger", "fontengine", "dialogs",
 };
 constexpr const char *qtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
@@ -82,7 +84,9 @@ CommandLineOutcome readCommandLine(const QStringList &arguments)
     if (parser.isSet(version))
         return {CommandLineOutcome::Action::Print,
                 product::executableName() + QLatin1Char(' ') + product::version() + QLatin1Char('\n')};
-    return {};
+    CommandLineOutcome run;
+    run.styleChosen = parser.isSet(QStringLiteral("style"));
+    return run;
 }
 
 }  // namespace kavo

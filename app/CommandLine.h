@@ -18,6 +18,7 @@ struct CommandLineOutcome
 
     Action action = Action::Run;
     QString text;  // ends with a newline unless the action is Run
+    bool styleChosen = false;  // -style NAME: the app keeps its hands off the style
 
     int exitCode() const { return action == Action::Refuse ? 2 : 0; }
 };

@@ -66,7 +66,10 @@ int main(int argc, char *argv[])
     // The maker names the settings' place where a system groups them so
     // (the registry); the desktop file names the app elsewhere.
     QCoreApplication::setOrganizationName(kavo::product::maker());
-    QApplication::setStyle(QStyleFactory::create(kavo::desktopStyleName()));
+    // A style the user chose, on the command line or in QT_STYLE_OVERRIDE,
+    // is theirs.
+    if (!commandLine.styleChosen && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
+        QApplication::setStyle(QStyleFactory::create(kavo::desktopStyleName()));
     QApplication::setWindowIcon(kavo::applicationIcon());
     QGuiApplication::setDesktopFileName(kavo::product::desktopFileName());
 

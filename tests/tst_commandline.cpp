@@ -30,6 +30,8 @@ private slots:
     void runs_data();
     void runs();
     void runsWithoutEvenAProgramName();
+    void styleIsTheUsersWhenChosen_data();
+    void styleIsTheUsersWhenChosen();
     void answers_data();
     void answers();
     void refuses_data();
@@ -66,6 +68,9 @@ void CommandLineTest::runs_data()
         QStringLiteral("evdevmouse"),          QStringLiteral("-dograb"),
         QStringLiteral("-sync"),
     };
+    QTest::newRow("Qt's Windows options and its QML debugger")
+        << QStringList{QStringLiteral("-qmljsdebugger=port:3768"), QStringLiteral("-fontengine"),
+                       QStringLiteral("freetype"), QStringLiteral("-dialogs=none")};
 }
 
 void CommandLineTest::runs()
@@ -82,6 +87,30 @@ void CommandLineTest::runs()
 void CommandLineTest::runsWithoutEvenAProgramName()
 {
     QCOMPARE(kavo::readCommandLine(QStringList()).action, Action::Run);
+}
+
+void CommandLineTest::styleIsTheUsersWhenChosen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("chosen");
+
+    QTest::newRow("no arguments: the app's own style") << QStringList() << false;
+    QTest::newRow("-style Windows") << QStringList{QStringLiteral("-style"), QStringLiteral("Windows")} << true;
+    QTest::newRow("-style=Fusion") << QStringList{QStringLiteral("-style=Fusion")} << true;
+    QTest::newRow("--style Windows, two dashes") << QStringList{QStringLiteral("--style"), QStringLiteral("Windows")}
+                                                 << true;
+    QTest::newRow("-style as another option's value")
+        << QStringList{QStringLiteral("-qwindowtitle"), QStringLiteral("-style")} << false;
+}
+
+void CommandLineTest::styleIsTheUsersWhenChosen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, chosen);
+
+    const CommandLineOutcome outcome = read(arguments);
+    QCOMPARE(outcome.action, Action::Run);
+    QCOMPARE(outcome.styleChosen, chosen);
 }
 
 void CommandLineTest::answers_data()
