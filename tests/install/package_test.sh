@@ -17,7 +17,7 @@ fail() { echo "package: $*" >&2; exit 1; }
 
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
 deb=$(ls "$out"/${name}_1.0.0_*.deb)
-ls "$out"/${name}-dbgsym_1.0.0_*.ddeb >/dev/null || fail "no package of debugging symbols beside the .deb"
+if ls "$out"/*.ddeb 2>/dev/null; then fail "a package of debugging symbols was made, which lintian refuses"; fi
 
 # lintian, every tag it knows of shown.
 report=$(lintian --pedantic --info --display-experimental --tag-display-limit 0 "$deb" 2>&1 |
