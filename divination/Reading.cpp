@@ -4,37 +4,14 @@
 #include "ReadingTables.h"
 #include "Reduction.h"
 
-#include <array>
-
 namespace kavo {
-
-namespace {
-
-constexpr int diceInAReading = 3;
-
-// The roll button always announces what its next press does.
-constexpr std::array<const char *, diceInAReading> captionAfterThrow = {
-    "Roll Dice 2 For Present", "Roll Dice 3 For Future", "&Get My Zizurizedu Vezidozido Result"};
-
-}  // namespace
-
-QString ReadingResult::numberLine() const
-{
-    return QStringLiteral("Your Zizurizedu Vezidozido Number is ") + QString::number(number);
-}
-
-QString Reading::firstCaption()
-{
-    return QStringLiteral("Roll Dice 1 For Past");
-}
 
 PressOutcome Reading::press(float draw)
 {
     const int face = faceForDraw(draw);
-    if (m_throwCount >= diceInAReading)
+    if (m_throwCount >= diceCount)
         return result();  // the draw is used up all the same
-    const DieThrown thrown{m_throwCount, face,
-                           QString::fromLatin1(captionAfterThrow.at(std::size_t(m_throwCount)))};
+    const DieThrown thrown{m_throwCount, face};
     m_total += face;
     ++m_throwCount;
     return thrown;

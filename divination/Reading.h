@@ -7,12 +7,11 @@
 namespace kavo {
 
 // A press that threw die `die` (0 for the past, 1 the present, 2 the
-// future) and the caption that announces the next press.
+// future) and showed `face`.
 struct DieThrown
 {
     int die = 0;
     int face = 0;
-    QString nextCaption;
 };
 
 // A press that asked for the reading.
@@ -21,8 +20,6 @@ struct ReadingResult
     int number = 0;
     QString keywords;
     QString lifePath;
-
-    QString numberLine() const;  // "Your Zizurizedu Vezidozido Number is 8"
 };
 
 using PressOutcome = std::variant<DieThrown, ReadingResult>;
@@ -33,13 +30,12 @@ using PressOutcome = std::variant<DieThrown, ReadingResult>;
 class Reading final
 {
 public:
-    // The caption of the roll button before the first throw.
-    static QString firstCaption();
+    static constexpr int diceCount = 3;  // the past, the present, the future
 
     PressOutcome press(float draw);
     void reset();
 
-    int throwCount() const { return m_throwCount; }  // 0..3
+    int throwCount() const { return m_throwCount; }  // 0..diceCount
     int total() const { return m_total; }            // 0..18
     int number() const { return m_number; }          // 1..9 once computed, else 0
 

@@ -17,17 +17,13 @@ namespace {
 QString described(const PressOutcome &outcome)
 {
     if (const auto *thrown = std::get_if<DieThrown>(&outcome))
-        return QStringLiteral("die %1 shows %2, next: %3").arg(thrown->die).arg(thrown->face).arg(thrown->nextCaption);
+        return QStringLiteral("die %1 shows %2").arg(thrown->die).arg(thrown->face);
     return QStringLiteral("reading %1").arg(std::get<ReadingResult>(outcome).number);
 }
 
-const QString toPresent = QStringLiteral("Roll Dice 2 For Present");
-const QString toFuture = QStringLiteral("Roll Dice 3 For Future");
-const QString toResult = QStringLiteral("&Get My Zizurizedu Vezidozido Result");
-
-QString thrown(int die, int face, const QString &next)
+QString thrown(int die, int face)
 {
-    return QStringLiteral("die %1 shows %2, next: %3").arg(die).arg(face).arg(next);
+    return QStringLiteral("die %1 shows %2").arg(die).arg(face);
 }
 
 // The steps of a row, separated by spaces.
@@ -64,39 +60,39 @@ void ReadingTest::presses_data()
     QTest::addColumn<int>("number");
 
     QTest::newRow("first press throws the past die only")
-        << steps("0.95") << QStringList{thrown(0, 6, toPresent)} << 1 << 6 << 0;
+        << steps("0.95") << QStringList{thrown(0, 6)} << 1 << 6 << 0;
     QTest::newRow("three presses throw past, present and future")
         << steps("0.95 0.95 0.8")
-        << QStringList{thrown(0, 6, toPresent), thrown(1, 6, toFuture), thrown(2, 5, toResult)} << 3 << 17 << 0;
+        << QStringList{thrown(0, 6), thrown(1, 6), thrown(2, 5)} << 3 << 17 << 0;
     QTest::newRow("fourth press reduces 6+6+5 = 17 to 8, its draw unused")
         << steps("0.95 0.95 0.8 0.0")
-        << QStringList{thrown(0, 6, toPresent), thrown(1, 6, toFuture), thrown(2, 5, toResult), reading(8)}
+        << QStringList{thrown(0, 6), thrown(1, 6), thrown(2, 5), reading(8)}
         << 3 << 17 << 8;
     QTest::newRow("presses after the reading repeat it, no fourth die")
         << steps("0.95 0.95 0.8 0.5 0.0 0.95")
-        << QStringList{thrown(0, 6, toPresent), thrown(1, 6, toFuture), thrown(2, 5, toResult), reading(8),
+        << QStringList{thrown(0, 6), thrown(1, 6), thrown(2, 5), reading(8),
                        reading(8), reading(8)}
         << 3 << 17 << 8;
     QTest::newRow("lowest total 3 stays 3")
         << steps("0 0 0 0")
-        << QStringList{thrown(0, 1, toPresent), thrown(1, 1, toFuture), thrown(2, 1, toResult), reading(3)}
+        << QStringList{thrown(0, 1), thrown(1, 1), thrown(2, 1), reading(3)}
         << 3 << 3 << 3;
     QTest::newRow("total 10 reduces to 1, not 10 or 0")
         << steps("0.6 0.8 0 0")
-        << QStringList{thrown(0, 4, toPresent), thrown(1, 5, toFuture), thrown(2, 1, toResult), reading(1)}
+        << QStringList{thrown(0, 4), thrown(1, 5), thrown(2, 1), reading(1)}
         << 3 << 10 << 1;
     QTest::newRow("highest total 18 reduces to 9")
         << steps("0.95 0.95 0.95 0")
-        << QStringList{thrown(0, 6, toPresent), thrown(1, 6, toFuture), thrown(2, 6, toResult), reading(9)}
+        << QStringList{thrown(0, 6), thrown(1, 6), thrown(2, 6), reading(9)}
         << 3 << 18 << 9;
     QTest::newRow("half a draw rounds to even: r=0.5 throws a 4")
-        << steps("0.5") << QStringList{thrown(0, 4, toPresent)} << 1 << 4 << 0;
+        << steps("0.5") << QStringList{thrown(0, 4)} << 1 << 4 << 0;
     QTest::newRow("start over mid-roll: the next press is the past die again")
         << steps("0.95 0.95 reset 0.2")
-        << QStringList{thrown(0, 6, toPresent), thrown(1, 6, toFuture), thrown(0, 2, toPresent)} << 1 << 2 << 0;
+        << QStringList{thrown(0, 6), thrown(1, 6), thrown(0, 2)} << 1 << 2 << 0;
     QTest::newRow("start over after a reading keeps its number until the next")
         << steps("0 0 0 0 reset")
-        << QStringList{thrown(0, 1, toPresent), thrown(1, 1, toFuture), thrown(2, 1, toResult), reading(3)}
+        << QStringList{thrown(0, 1), thrown(1, 1), thrown(2, 1), reading(3)}
         << 0 << 0 << 3;
 }
 
@@ -151,13 +147,12 @@ void ReadingTest::resultCarriesItsInterpretation()
     QFETCH(QString, firstSentence);
 
     Reading reading;
-    for (int die = 0; die < 3; ++die)
+    for (int die = 0; die < Reading::diceCount; ++die)
         reading.press(draw);
     const PressOutcome outcome = reading.press(draw);
     const auto *result = std::get_if<ReadingResult>(&outcome);
     QVERIFY(result);
     QCOMPARE(result->number, number);
-    QCOMPARE(result->numberLine(), QStringLiteral("Your Zizurizedu Vezidozido Number is %1").arg(number));
     QCOMPARE(result->keywords, keywords);
     QVERIFY(result->lifePath.startsWith(firstSentence));
     QCOMPARE(result->lifePath, kavo::interpretationOf(number).lifePath);
@@ -166,7 +161,6 @@ void ReadingTest::resultCarriesItsInterpretation()
 void ReadingTest::freshReadingWaitsForTheFirstThrow()
 {
     const Reading reading;
-    QCOMPARE(Reading::firstCaption(), QStringLiteral("Roll Dice 1 For Past"));
     QCOMPARE(reading.throwCount(), 0);
     QCOMPARE(reading.total(), 0);
     QCOMPARE(reading.number(), 0);

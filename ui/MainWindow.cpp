@@ -145,7 +145,7 @@ void MainWindow::proceed()
     const PressOutcome outcome = m_reading.press(m_platform.rnd());
     if (const auto *thrown = std::get_if<DieThrown>(&outcome)) {
         m_rollPanel->showFace(thrown->die, thrown->face);
-        m_rollPanel->setRollCaption(thrown->nextCaption);
+        m_rollPanel->showThrowsDone(m_reading.throwCount());
         return;
     }
     const auto &result = std::get<ReadingResult>(outcome);
@@ -156,16 +156,16 @@ void MainWindow::proceed()
     reportRestacked(m_resultPanel);
     // The number and its keywords are read out; the life path waits to be
     // read on.
-    announce(result.numberLine() + QLatin1String(". ") + result.keywords, m_resultPanel,
+    announce(numberLine(result.number) + QLatin1String(". ") + result.keywords, m_resultPanel,
              m_rollPanel->rollButton());
 }
 
 void MainWindow::startOver()
 {
-    for (int die = 0; die < 3; ++die)
+    for (int die = 0; die < Reading::diceCount; ++die)
         m_rollPanel->showFace(die, 1);
     m_reading.reset();
-    m_rollPanel->setRollCaption(Reading::firstCaption());
+    m_rollPanel->showThrowsDone(0);
     m_rollPanel->raise();
     reportRestacked(m_rollPanel);
     // The reading the roll button brought is gone: its next press throws.

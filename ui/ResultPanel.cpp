@@ -33,6 +33,11 @@ QLabel *resultLabel(int line, const QRect &geometry, QWidget *parent)
 
 }  // namespace
 
+QString numberLine(int number)
+{
+    return QStringLiteral("Your Zizurizedu Vezidozido Number is ") + QString::number(number);
+}
+
 ResultPanel::ResultPanel(QWidget *parent)
     : QGroupBox(QStringLiteral("Kavo Zizurizedu Vezidozido Results"), parent)
 {
@@ -61,7 +66,7 @@ ResultPanel::ResultPanel(QWidget *parent)
 
 void ResultPanel::showResult(const ReadingResult &result)
 {
-    m_numberLine->setText(result.numberLine());
+    m_numberLine->setText(numberLine(result.number));
     m_numberLine->adjustSize();
     m_keywords->setText(result.keywords);
     m_keywords->adjustSize();

@@ -11,6 +11,9 @@ namespace kavo {
 
 struct ReadingResult;
 
+// The first line of a reading: "Your Zizurizedu Vezidozido Number is 8".
+QString numberLine(int number);
+
 // The result panel of the main window (fraResult): the reading number,
 // its keywords and life path, and the button that starts over.
 class ResultPanel final : public QGroupBox

@@ -11,10 +11,13 @@ namespace kavo {
 
 namespace {
 
-constexpr std::array<const char *, 3> frameCaptions = {
+constexpr std::size_t diceCount = Reading::diceCount;
+// Each die's frame says what the roll button says before its throw.
+constexpr std::array<const char *, diceCount> dieCaptions = {
     "Roll Dice 1 For Past", "Roll Dice 2 For Present", "Roll Dice 3 For Future"};
-constexpr std::array<const char *, 3> dieRoles = {"past", "present", "future"};
-constexpr std::array<int, 3> frameLefts = {520, 3227, 5935};
+constexpr const char *readingCaption = "&Get My Zizurizedu Vezidozido Result";
+constexpr std::array<const char *, diceCount> dieRoles = {"past", "present", "future"};
+constexpr std::array<int, diceCount> frameLefts = {520, 3227, 5935};
 
 QString indexed(const char *name, int index)
 {
@@ -37,9 +40,9 @@ RollPanel::RollPanel(QWidget *parent)
     invitation->setFont(verdana(8.25, Weight::Bold));
     invitation->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    for (int index = 0; index < 3; ++index) {
+    for (int index = 0; index < Reading::diceCount; ++index) {
         const auto at = std::size_t(index);
-        auto *frame = new QGroupBox(QLatin1String(frameCaptions.at(at)), this);
+        auto *frame = new QGroupBox(QLatin1String(dieCaptions.at(at)), this);
         frame->setObjectName(indexed("fraDice", index));
         frame->setGeometry(twipsRect(frameLefts.at(at), 1560, 2500, 1095));
         frame->setFont(verdana(8.25, Weight::Bold));
@@ -60,6 +63,7 @@ RollPanel::RollPanel(QWidget *parent)
     m_rollButton->setGeometry(twipsRect(2055, 3375, 4845, 375));
     m_rollButton->setFont(verdana(8.25, Weight::Bold));
     m_rollButton->setPalette(QPalette());
+    showThrowsDone(0);
 }
 
 void RollPanel::showFace(int die, int face)
@@ -72,9 +76,10 @@ void RollPanel::showFace(int die, int face)
                                    .arg(face));
 }
 
-void RollPanel::setRollCaption(const QString &caption)
+void RollPanel::showThrowsDone(int throwCount)
 {
-    m_rollButton->setText(caption);
+    const auto next = std::size_t(throwCount);
+    m_rollButton->setText(QLatin1String(next < diceCount ? dieCaptions.at(next) : readingCaption));
 }
 
 }  // namespace kavo

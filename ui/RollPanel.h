@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Reading.h"
+
 #include <QGroupBox>
 
 #include <array>
@@ -20,13 +22,15 @@ public:
     explicit RollPanel(QWidget *parent);
 
     void showFace(int die, int face);
-    void setRollCaption(const QString &caption);
+    // The roll button says what its next press does: throw the next die,
+    // or, once all are thrown, give the reading.
+    void showThrowsDone(int throwCount);
 
     QPushButton *rollButton() const { return m_rollButton; }
     QLabel *die(int index) const { return m_dice.at(std::size_t(index)); }
 
 private:
-    std::array<QLabel *, 3> m_dice{};
+    std::array<QLabel *, Reading::diceCount> m_dice{};
     QPushButton *m_rollButton = nullptr;
 };
 
