@@ -14,7 +14,6 @@ Application::Application(Platform &platform, QObject *parent)
     , m_platform(platform)
 {
     // Testers and tools know the start-up by this name.
-    setObjectName(QStringLiteral("frmStartup"));
 }
 
 Application::~Application()

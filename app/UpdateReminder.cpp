@@ -85,7 +85,7 @@ void UpdateReminder::run()
 
     const MessageAnswer answer = m_platform.messageBox(
         nullptr,
-        QStringLiteral("There maybe an update to this software available\r"
+        QStringLiteral("There maybe an update to this software available\n"
                        "Do you want to check for an update?"),
         MessageButtons::YesNo, MessageIcon::Information, product::title());
 

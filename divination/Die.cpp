@@ -6,13 +6,9 @@ namespace kavo {
 
 double roundHalfToEven(double x)
 {
-    const double down = std::floor(x);
-    const double diff = x - down;
-    if (diff < 0.5)
-        return down;
-    if (diff > 0.5)
-        return down + 1.0;
-    return std::fmod(down, 2.0) == 0.0 ? down : down + 1.0;
+    // The rounding mode every program starts in, and this one never leaves,
+    // rounds to the nearest integer and a tie to the even one.
+    return std::nearbyint(x);
 }
 
 int faceForDraw(float r)

@@ -24,11 +24,7 @@ MessageAnswer QtPlatform::messageBox(QWidget *owner, const QString &text, Messag
     if (!owner || (owner->window()->windowFlags() & Qt::WindowStaysOnTopHint))
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(title);
-    // Our texts break lines with a lone carriage return, which Qt would not
-    // show as a break.
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    box.setText(shown);
+    box.setText(text);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Critical);
     if (buttons == MessageButtons::YesNo) {

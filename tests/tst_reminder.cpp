@@ -20,7 +20,7 @@ namespace {
 const QString install = QStringLiteral("Install");
 const QString duration = QStringLiteral("Duration");
 const QString today = QStringLiteral("2026-12-12");  // FakePlatform's today
-const QString question = QStringLiteral("There maybe an update to this software available\r"
+const QString question = QStringLiteral("There maybe an update to this software available\n"
                                         "Do you want to check for an update?");
 
 QString writeEvent(const QString &name)

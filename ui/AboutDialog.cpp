@@ -46,7 +46,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
     setWindowTitle(product::windowCaption());
     setWindowIcon(applicationIcon());
     setFont(verdana(8.25));
-    setColours(this, Colour::black, Colour::white);
+    setColours(this, Qt::black, Qt::white);
     setFixedSize(twips(5370), twips(3765));
     centreWhenFirstShown(this);
 
@@ -70,11 +70,11 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
                        "based on the number patterns of the dice. The final result takes into consideration "
                        "the dice cast for the past, present and future. ")
             + textResource(QStringLiteral("about-rights.txt")),
-        Colour::red);
+        Qt::red);
     description->setGeometry(twipsRect(750, 390, 4545, 1215));
     description->setWordWrap(true);
 
-    QLabel *name = addLabel(this, "Label2", product::windowCaption(), Colour::black);
+    QLabel *name = addLabel(this, "Label2", product::windowCaption(), Qt::black);
     name->setFont(verdana(12, Weight::Bold));
     name->move(twips(750), twips(120));
     name->adjustSize();
@@ -102,7 +102,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
     auto *line = new QFrame(this);
     line->setObjectName(QStringLiteral("Line2"));
     line->setGeometry(twips(-60), twips(3270) - 1, twips(7200 + 60), 2);
-    setColours(line, Colour::red, Colour::red);
+    setColours(line, Qt::red, Qt::red);
 
     ok->setFocus();
 }

@@ -10,12 +10,12 @@ namespace {
 
 LinkLabel *brandLabel(const char *name, const QString &caption, QWidget *strip)
 {
-    auto *label = new LinkLabel(QLatin1String(name), labelText(caption), strip);
+    auto *label = new LinkLabel(QLatin1String(name), caption, strip);
     label->setGeometry(twipsRect(120, 165, 8625, 615));
     label->setFont(verdana(8.25, Weight::Bold, Underline::Yes));
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
-    setColours(label, Colour::white, Colour::black);  // opaque: only the label in front shows
+    setColours(label, Qt::white, Qt::black);  // opaque: only the label in front shows
     return label;
 }
 
@@ -26,7 +26,7 @@ BrandStrip::BrandStrip(QWidget *parent)
 {
     setObjectName(QStringLiteral("fraFullBrand"));
     setGeometry(twipsRect(45, 4800, 8865, 855));
-    setPanelColours(this, Colour::white);
+    setPanelColours(this, Qt::white);
 
     // Built in this order on purpose: the later sibling lies in front, so
     // the full-brand label covers the co-brand label until the start-up
@@ -34,7 +34,7 @@ BrandStrip::BrandStrip(QWidget *parent)
     m_coBrand = brandLabel(
         "lblCobrand",
         QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
-                       "Put your site's name &&  link here. See \"Help\" for details. "
+                       "Put your site's name &  link here. See \"Help\" for details. "
                        "Click Here for more info on co-branding."),
         this);
     m_fullBrand = brandLabel(

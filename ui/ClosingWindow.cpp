@@ -27,7 +27,7 @@ ClosingWindow::ClosingWindow(Platform &platform, QWidget *parent)
     setObjectName(QStringLiteral("frmClosing"));
     setAttribute(Qt::WA_DeleteOnClose);
     dressAppWindow(this, MinimiseBox::No);
-    setColours(this, Colour::black, Colour::white);
+    setColours(this, Qt::black, Qt::white);
     setFixedSize(twips(11115), twips(4725));
     centreWhenFirstShown(this);
 
@@ -96,7 +96,7 @@ void ClosingWindow::createOtherProgramsPanel()
     panel->setObjectName(QStringLiteral("Frame6"));
     panel->setGeometry(twipsRect(7320, 120, 3735, 4575));
     panel->setFont(verdana(9.75, Weight::Bold));
-    setColours(panel, Colour::white, Colour::navy);
+    setColours(panel, Qt::white, Qt::darkBlue);
 
     auto *programs = new QLabel(textResource(QStringLiteral("other-programs.txt")), panel);
     programs->setObjectName(QStringLiteral("Label3"));
@@ -109,7 +109,7 @@ void ClosingWindow::createOtherProgramsPanel()
     library->setFont(verdana(9, Weight::Bold, Underline::Yes));
     library->move(twips(75), twips(4250));
     library->adjustSize();
-    setTextColour(library, Colour::yellow);
+    setTextColour(library, Qt::yellow);
     connect(library, &LinkLabel::clicked, this, [this] { m_pages.open(Page::SoftwareLibrary); });
 }
 

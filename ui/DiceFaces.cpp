@@ -4,7 +4,6 @@
 
 #include <QList>
 
-Q_LOGGING_CATEGORY(lcUi, "kavo.ui", QtInfoMsg)
 
 namespace kavo {
 

@@ -65,7 +65,7 @@ void setTextColour(QWidget *widget, const QColor &text)
 
 void setPanelColours(QWidget *panel, const QColor &text)
 {
-    setColours(panel, text, Colour::black);
+    setColours(panel, text, Qt::black);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Text, text);
     panel->setPalette(palette);
@@ -82,21 +82,14 @@ QIcon applicationIcon()
 {
     // Decoded once, and only the sizes of title and task bars: X11 sends
     // every size an icon holds to the server with each window. The larger
-    // sizes are installed for the desktop. Never freed, so that no pixmap
-    // outlives the application object at exit.
-    static const QIcon *icon = [] {
-        auto *built = new QIcon;
+    // sizes are installed for the desktop.
+    static const QIcon icon = [] {
+        QIcon built;
         for (int size : {16, 32, 48, 64})
-            built->addFile(QStringLiteral(":/images/app-icon-%1.png").arg(size), QSize(size, size));
+            built.addFile(QStringLiteral(":/images/app-icon-%1.png").arg(size), QSize(size, size));
         return built;
     }();
-    return *icon;
-}
-
-QString labelText(const QString &caption)
-{
-    QString text = caption;
-    return text.replace(QLatin1String("&&"), QLatin1String("&"));
+    return icon;
 }
 
 void dressAppWindow(QWidget *window, MinimiseBox minimiseBox)

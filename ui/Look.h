@@ -12,15 +12,13 @@ QT_FORWARD_DECLARE_CLASS(QWidget)
 // cursor of its links, its icon and the frame of its windows.
 namespace kavo {
 
+// The colours Qt has no name for; the others are Qt's own (Qt::black,
+// Qt::white, Qt::red, Qt::yellow, and Qt::darkBlue for the closing
+// screen's panels).
 namespace Colour {
-inline const QColor black(0, 0, 0);
-inline const QColor white(255, 255, 255);
 inline const QColor paleYellow(255, 255, 128);  // the main window's text
-inline const QColor red(255, 0, 0);
 inline const QColor darkRed(192, 0, 0);
-inline const QColor navy(0, 0, 128);            // the closing screen's panels
 inline const QColor linkBlue(0, 0, 192);
-inline const QColor yellow(255, 255, 0);
 }  // namespace Colour
 
 enum class Weight { Regular, Bold };
@@ -39,10 +37,6 @@ void setPanelColours(QWidget *panel, const QColor &text);
 
 const QCursor &handCursor();
 QIcon applicationIcon();
-
-// Captions of labels write a literal ampersand as "&&"; labels show text
-// as it stands, so the pair becomes one.
-QString labelText(const QString &caption);
 
 // A fixed-size app window: the caption with the version, the app's icon,
 // Verdana 8.25, a close box, a minimise box on request, never a maximise

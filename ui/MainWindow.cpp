@@ -56,7 +56,7 @@ QWidget *MainWindow::createClientArea()
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(twips(8955), twips(5685));
     // Only the client area is black; the menu bar keeps the usual colours.
-    setColours(client, Colour::paleYellow, Colour::black);
+    setColours(client, Colour::paleYellow, Qt::black);
 
     m_forumBanner = new LinkLabel(QStringLiteral("Label14"),
                                   textResource(QStringLiteral("forum-banner.txt"))
@@ -66,7 +66,7 @@ QWidget *MainWindow::createClientArea()
     m_forumBanner->setFont(verdana(8.25, Weight::Bold, Underline::Yes));
     m_forumBanner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_forumBanner->setWordWrap(true);
-    setTextColour(m_forumBanner, Colour::white);
+    setTextColour(m_forumBanner, Qt::white);
     connect(m_forumBanner, &LinkLabel::clicked, this, [this] { m_pages.open(Page::ForumHome); });
     // A long forum domain may take the whole width of the top strip.
     fitText(m_forumBanner, twipsRect(45, 30, 8865, 435));

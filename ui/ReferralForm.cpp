@@ -15,7 +15,7 @@ ReferralForm::ReferralForm(QWidget *parent)
     setObjectName(QStringLiteral("Frame2"));
     setGeometry(twipsRect(120, 3240, 7065, 1455));
     setFont(verdana(9.75, Weight::Bold));
-    setColours(this, Colour::white, Colour::navy);
+    setColours(this, Qt::white, Qt::darkBlue);
 
     using Spaces = PromptedLineEdit::Spaces;
     auto field = [this](const char *name, const QString &prompt, Spaces spaces, const QRect &geometry) {

@@ -27,7 +27,7 @@ QLabel *resultLabel(int line, const QRect &geometry, QWidget *parent)
     label->setFont(verdana(8.25));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(label, Colour::red);
+    setTextColour(label, Qt::red);
     return label;
 }
 

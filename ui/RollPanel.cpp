@@ -33,8 +33,7 @@ RollPanel::RollPanel(QWidget *parent)
     setGeometry(twipsRect(45, 480, 8865, 4300));
     setPanelColours(this, Colour::paleYellow);
 
-    auto *invitation = new QLabel(
-        labelText(QStringLiteral("Roll the Dice to know more about your Past, Present && Future")), this);
+    auto *invitation = new QLabel(QStringLiteral("Roll the Dice to know more about your Past, Present & Future"), this);
     invitation->setObjectName(QStringLiteral("Label1"));
     invitation->setGeometry(twipsRect(1477, 840, 6000, 195));
     invitation->setFont(verdana(8.25, Weight::Bold));
@@ -46,7 +45,7 @@ RollPanel::RollPanel(QWidget *parent)
         frame->setObjectName(indexed("fraDice", index));
         frame->setGeometry(twipsRect(frameLefts.at(at), 1560, 2500, 1095));
         frame->setFont(verdana(8.25, Weight::Bold));
-        setPanelColours(frame, Colour::red);
+        setPanelColours(frame, Qt::red);
 
         auto *picture = new QLabel(frame);
         picture->setObjectName(indexed("picDice", index));

@@ -3,7 +3,6 @@
 #include "Platform.h"
 #include "WebLog.h"
 
-Q_LOGGING_CATEGORY(lcWeb, "kavo.web", QtInfoMsg)
 
 namespace kavo {
 

@@ -80,7 +80,12 @@ env -u XDG_RUNTIME_DIR "$app" & second=$!
 expect_one_window "a second copy without XDG_RUNTIME_DIR"
 end_app
 strace -f -qq -o /dev/null -e inject=listen:delay_enter=300000 "$app" & pid=$!
-sleep 0.1
+# The second copy starts once the first has taken the claim's name (Linux
+# lists the abstract socket as @name) and is held up before answering.
+for _ in $(seq 100); do
+    grep -q "@$name-$(id -u)\$" /proc/net/unix && break
+    sleep 0.02
+done
 "$app" & second=$!
 wait_for_window_of_width "$main_title" 597 >/dev/null || fail "a held-up first copy opened no window"
 expect_one_window "a first copy held up 300 ms before it answers on its claim"

@@ -195,6 +195,10 @@ expect_exit() {
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "process $pid is still running, expected it to end with $expected" >&2
+        return 1
+    fi
     wait "$pid" || status=$?
     if [ "$status" -ne "$expected" ]; then
         echo "process $pid ended with $status, expected $expected" >&2
