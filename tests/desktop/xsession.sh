@@ -7,6 +7,7 @@
 
 set -euo pipefail
 app=${KAVO_APP:?KAVO_APP must name the executable}
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private-network.sh"
 work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
