@@ -1,10 +1,10 @@
 #include "Application.h"
 
 #include "BrandRotation.h"
-#include "ClosingWindow.h"
-#include "MainWindow.h"
-#include "Platform.h"
-#include "Product.h"
+#include "platform/Platform.h"
+#include "resources/Product.h"
+#include "ui/ClosingWindow.h"
+#include "ui/MainWindow.h"
 #include "UpdateReminder.h"
 
 namespace kavo {

@@ -1,6 +1,6 @@
 #include "BrandRotation.h"
 
-#include "Die.h"
+#include "divination/Die.h"
 
 namespace kavo {
 

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "Product.h"
+#include "resources/Product.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

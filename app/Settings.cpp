@@ -1,6 +1,6 @@
 #include "Settings.h"
 
-#include "Platform.h"
+#include "platform/Platform.h"
 #include "SettingsCodec.h"
 
 namespace kavo {

@@ -1,9 +1,9 @@
 #include "UpdateReminder.h"
 
-#include "PageOpener.h"
-#include "Platform.h"
-#include "Product.h"
+#include "platform/Platform.h"
+#include "resources/Product.h"
 #include "Settings.h"
+#include "web/PageOpener.h"
 
 #include <QLocale>
 #include <QLoggingCategory>

@@ -1,10 +1,10 @@
 #include "Application.h"
 #include "CommandLine.h"
-#include "Desktop.h"
-#include "Look.h"
-#include "Product.h"
-#include "QtPlatform.h"
-#include "Terminal.h"
+#include "platform/Desktop.h"
+#include "platform/QtPlatform.h"
+#include "platform/Terminal.h"
+#include "resources/Product.h"
+#include "ui/Look.h"
 
 #include <QApplication>
 #include <QStringList>

@@ -3,9 +3,9 @@
 //   build/bench/kavo-bench-reading            (wall time)
 //   build/bench/kavo-bench-reading -tickcounter
 //   build/bench/kavo-bench-reading -callgrind  (under valgrind)
-#include "FakePlatform.h"
-#include "MainWindow.h"
-#include "WindowTesting.h"
+#include "support/FakePlatform.h"
+#include "support/WindowTesting.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "ReadingTables.h"
 
-#include "Resources.h"
+#include "resources/Resources.h"
 
 #include <array>
 

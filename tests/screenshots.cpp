@@ -1,10 +1,10 @@
 // Draws each window offscreen and saves it as PNG, with scripted draws so
 // the pictures are the same every time.
-#include "AboutDialog.h"
-#include "ClosingWindow.h"
-#include "FakePlatform.h"
-#include "MainWindow.h"
-#include "WindowTesting.h"
+#include "support/FakePlatform.h"
+#include "support/WindowTesting.h"
+#include "ui/AboutDialog.h"
+#include "ui/ClosingWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,13 +2,13 @@
 // focus or carries information has a name, links are links, and each die
 // tells its face; what a panel covers or a frame cuts off is off screen,
 // windows are windows, and a reading that appears is announced.
-#include "AboutDialog.h"
-#include "Accessibility.h"
-#include "ClosingWindow.h"
-#include "FakePlatform.h"
-#include "LinkLabel.h"
-#include "MainWindow.h"
-#include "WindowTesting.h"
+#include "support/FakePlatform.h"
+#include "support/WindowTesting.h"
+#include "ui/AboutDialog.h"
+#include "ui/Accessibility.h"
+#include "ui/ClosingWindow.h"
+#include "ui/LinkLabel.h"
+#include "ui/MainWindow.h"
 
 #include <QAccessible>
 #include <QAbstractButton>

@@ -1,17 +1,17 @@
 // The closing screen: its prompted fields, the refer-a-friend request, the
 // promotional paragraph, its links and the ways out, driven offscreen.
-#include "AddressReceiver.h"
-#include "ClosingWindow.h"
-#include "FakePlatform.h"
-#include "FieldFill.h"
-#include "HostileTexts.h"
-#include "LinkLabel.h"
-#include "PageCatalogue.h"
-#include "PromptedField.h"
-#include "QtPlatform.h"
-#include "Referral.h"
-#include "Resources.h"
-#include "WindowTesting.h"
+#include "platform/QtPlatform.h"
+#include "resources/Resources.h"
+#include "support/AddressReceiver.h"
+#include "support/FakePlatform.h"
+#include "support/FieldFill.h"
+#include "support/HostileTexts.h"
+#include "support/WindowTesting.h"
+#include "ui/ClosingWindow.h"
+#include "ui/LinkLabel.h"
+#include "ui/PromptedField.h"
+#include "web/PageCatalogue.h"
+#include "web/Referral.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -3,7 +3,7 @@
 // would leave 0..255 is dropped, and a character Windows-1252 lacks
 // counts as "?".
 
-#include "SettingsCodec.h"
+#include "app/SettingsCodec.h"
 
 #include <QTest>
 

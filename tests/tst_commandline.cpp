@@ -3,7 +3,7 @@
 // and anything else is refused in one line on standard error with exit
 // code 2.
 
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -5,10 +5,10 @@
 // round-half-to-even(5r + 1), so faces 1 and 6 are half as likely as the
 // other four.
 
-#include "Die.h"
-#include "RandomGenerator.h"
-#include "Reading.h"
-#include "Reduction.h"
+#include "divination/Die.h"
+#include "divination/Reading.h"
+#include "divination/Reduction.h"
+#include "platform/RandomGenerator.h"
 
 #include <QTest>
 

@@ -1,13 +1,13 @@
 // Settings files damaged in every way we could think of: the app still
 // opens its main window, never crashes or hangs, keeps what was readable,
 // and whatever it writes afterwards reads back cleanly.
-#include "Application.h"
-#include "FakePlatform.h"
-#include "MainWindow.h"
-#include "Settings.h"
-#include "TemporarySettings.h"
-#include "UpdateReminder.h"
-#include "WindowTesting.h"
+#include "app/Application.h"
+#include "app/Settings.h"
+#include "app/UpdateReminder.h"
+#include "support/FakePlatform.h"
+#include "support/TemporarySettings.h"
+#include "support/WindowTesting.h"
+#include "ui/MainWindow.h"
 
 #include <QDir>
 #include <QFile>

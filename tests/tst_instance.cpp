@@ -1,8 +1,8 @@
 // The single-instance claim as two copies of the app meet it: the other
 // copy is a real process (kavo-claim-holder), because a claim is made
 // against other processes, not against the same one.
-#include "InstanceLock.h"
-#include "TemporarySettings.h"
+#include "platform/InstanceLock.h"
+#include "support/TemporarySettings.h"
 
 #include <QMap>
 #include <QProcess>

@@ -1,12 +1,12 @@
 // Start-up, the label rotation and shutdown, in one process with the
 // platform replaced.
-#include "Application.h"
-#include "BrandRotation.h"
-#include "ClosingWindow.h"
-#include "FakePlatform.h"
-#include "MainWindow.h"
-#include "Settings.h"
-#include "WindowTesting.h"
+#include "app/Application.h"
+#include "app/BrandRotation.h"
+#include "app/Settings.h"
+#include "support/FakePlatform.h"
+#include "support/WindowTesting.h"
+#include "ui/ClosingWindow.h"
+#include "ui/MainWindow.h"
 
 #include <QApplication>
 #include <QPointer>

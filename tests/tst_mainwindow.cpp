@@ -1,17 +1,17 @@
 // The main window, its menus and links, the hand-over to the closing
 // screen, and the About box, all driven offscreen.
-#include "AboutDialog.h"
-#include "AddressReceiver.h"
-#include "ClosingWindow.h"
-#include "DiceFaces.h"
-#include "FakePlatform.h"
-#include "LinkLabel.h"
-#include "MainWindow.h"
-#include "PageCatalogue.h"
-#include "PageOpener.h"
-#include "QtPlatform.h"
-#include "Resources.h"
-#include "WindowTesting.h"
+#include "platform/QtPlatform.h"
+#include "resources/Resources.h"
+#include "support/AddressReceiver.h"
+#include "support/FakePlatform.h"
+#include "support/WindowTesting.h"
+#include "ui/AboutDialog.h"
+#include "ui/ClosingWindow.h"
+#include "ui/DiceFaces.h"
+#include "ui/LinkLabel.h"
+#include "ui/MainWindow.h"
+#include "web/PageCatalogue.h"
+#include "web/PageOpener.h"
 
 #include <QApplication>
 #include <QDesktopServices>

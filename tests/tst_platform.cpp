@@ -1,9 +1,9 @@
 // The real seam to the operating system, once, offscreen: the message box
 // as the user sees and answers it, the hand-over of an address to the
 // desktop, and the topmost window.
-#include "AddressReceiver.h"
-#include "QtPlatform.h"
-#include "WindowTesting.h"
+#include "platform/QtPlatform.h"
+#include "support/AddressReceiver.h"
+#include "support/WindowTesting.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 // does, from the first throw to the reading and beyond. Each row is a
 // sequence of steps, a draw of the shared generator for a press or
 // "reset" for the start-over button, and what the presses answered.
-#include "Reading.h"
-#include "ReadingTables.h"
+#include "divination/Reading.h"
+#include "divination/ReadingTables.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // HKEY_CURRENT_USER\Software\<maker>\<executable's base name>\Settings,
 // names and values encoded. Each test uses a maker of its own and removes
 // its key afterwards, so the user's own settings are never touched.
-#include "FakePlatform.h"
-#include "Settings.h"
-#include "SettingsCodec.h"
-#include "StoredValues.h"
+#include "app/Settings.h"
+#include "app/SettingsCodec.h"
+#include "support/FakePlatform.h"
+#include "support/StoredValues.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -2,11 +2,11 @@
 // "Duration" and, when that lies more than 14 days away from today in
 // either direction, asks whether to look for an update.
 
-#include "FakePlatform.h"
-#include "PageCatalogue.h"
-#include "Settings.h"
-#include "SettingsCodec.h"
-#include "UpdateReminder.h"
+#include "app/Settings.h"
+#include "app/SettingsCodec.h"
+#include "app/UpdateReminder.h"
+#include "support/FakePlatform.h"
+#include "web/PageCatalogue.h"
 
 #include <QTest>
 

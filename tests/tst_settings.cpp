@@ -3,11 +3,11 @@
 //
 // Each test gets its own empty configuration folder (TemporarySettings).
 
-#include "FakePlatform.h"
-#include "Settings.h"
-#include "SettingsCodec.h"
-#include "StoredValues.h"
-#include "TemporarySettings.h"
+#include "app/Settings.h"
+#include "app/SettingsCodec.h"
+#include "support/FakePlatform.h"
+#include "support/StoredValues.h"
+#include "support/TemporarySettings.h"
 
 #include <QDir>
 #include <QDirIterator>

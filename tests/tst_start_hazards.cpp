@@ -2,10 +2,10 @@
 // anyone may put where a lock file of the single-instance claim lies, and
 // a settings store that is not a plain file, whose own lock a killed
 // process left behind, or whose save was broken off.
-#include "InstanceLock.h"
-#include "LockFileClaim.h"
-#include "SettingsFile.h"
-#include "TemporarySettings.h"
+#include "platform/InstanceLock.h"
+#include "platform/LockFileClaim.h"
+#include "platform/SettingsFile.h"
+#include "support/TemporarySettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

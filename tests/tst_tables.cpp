@@ -1,7 +1,7 @@
 // The reading tables: the keywords and the life-path paragraph shown for
 // each reading number 1..9.
 
-#include "ReadingTables.h"
+#include "divination/ReadingTables.h"
 
 #include <QTest>
 

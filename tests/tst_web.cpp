@@ -1,12 +1,12 @@
 // The pages the app opens, and the refer-a-friend request: the checks on
 // what was typed and the address built from it.
 
-#include "FakePlatform.h"
-#include "FieldFill.h"
-#include "HostileTexts.h"
-#include "PageCatalogue.h"
-#include "PageOpener.h"
-#include "Referral.h"
+#include "support/FakePlatform.h"
+#include "support/FieldFill.h"
+#include "support/HostileTexts.h"
+#include "web/PageCatalogue.h"
+#include "web/PageOpener.h"
+#include "web/Referral.h"
 
 #include <QTest>
 #include <QUrl>

@@ -2,8 +2,8 @@
 
 #include "LinkLabel.h"
 #include "Look.h"
-#include "Product.h"
-#include "Resources.h"
+#include "resources/Product.h"
+#include "resources/Resources.h"
 #include "TextFit.h"
 #include "Twips.h"
 #include "WindowPlacement.h"

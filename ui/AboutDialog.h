@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PageOpener.h"
+#include "web/PageOpener.h"
 
 #include <QDialog>
 

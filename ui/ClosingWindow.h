@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageOpener.h"
-#include "Referral.h"
+#include "web/PageOpener.h"
+#include "web/Referral.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "Look.h"
 
-#include "Product.h"
+#include "resources/Product.h"
 #include "Twips.h"
 
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PageOpener.h"
-#include "Reading.h"
+#include "divination/Reading.h"
+#include "web/PageOpener.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Referral.h"
+#include "web/Referral.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

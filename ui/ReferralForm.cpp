@@ -2,8 +2,8 @@
 
 #include "Look.h"
 #include "PromptedField.h"
-#include "Referral.h"
 #include "Twips.h"
+#include "web/Referral.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #include "ResultPanel.h"
 
+#include "divination/Reading.h"
+#include "divination/ReadingTables.h"
 #include "Look.h"
-#include "Reading.h"
-#include "ReadingTables.h"
 #include "TextFit.h"
 #include "Twips.h"
 

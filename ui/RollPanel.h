@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Reading.h"
+#include "divination/Reading.h"
 
 #include <QGroupBox>
 

@@ -1,6 +1,6 @@
 #include "PageCatalogue.h"
 
-#include "Product.h"
+#include "resources/Product.h"
 
 namespace kavo::PageCatalogue {
 

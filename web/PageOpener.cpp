@@ -1,6 +1,6 @@
 #include "PageOpener.h"
 
-#include "Platform.h"
+#include "platform/Platform.h"
 #include "WebLog.h"
 
 

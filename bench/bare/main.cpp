@@ -3,7 +3,7 @@
 // the style the app uses (Windows' own where Qt has it, else Fusion), with a
 // title as long as the app's. Nothing else: no resources, no settings, no
 // lock, no pictures.
-#include "Desktop.h"
+#include "platform/Desktop.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -4,8 +4,8 @@
 // Every input is used three ways: as UTF-8, as raw UTF-16 code units
 // (unpaired surrogates included), and as a list of codes, one per byte,
 // folded into 0..170, the codes that survive the +85 shift.
+#include "app/SettingsCodec.h"
 #include "FuzzInput.h"
-#include "SettingsCodec.h"
 
 #include <array>
 

@@ -5,8 +5,8 @@
 //
 // Each input is read as UTF-8 and as raw UTF-16 units; its first eight
 // bytes also choose a day to write and read back.
+#include "app/UpdateReminder.h"
 #include "FuzzInput.h"
-#include "UpdateReminder.h"
 
 #include <cstring>
 

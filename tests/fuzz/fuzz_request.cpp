@@ -22,8 +22,8 @@
 // other planes) for a broken sequence, so values with one are held to the
 // server's decoding only.
 #include "FuzzInput.h"
-#include "PageCatalogue.h"
-#include "Referral.h"
+#include "web/PageCatalogue.h"
+#include "web/Referral.h"
 
 #include <QStringDecoder>
 #include <QStringList>

@@ -1,7 +1,7 @@
 // Another copy of the app, as far as the single-instance claim goes: takes
 // the claim named on its command line, prints what it got ("Primary",
 // "Secondary" or "Unguarded") and holds it until its standard input closes.
-#include "InstanceLock.h"
+#include "platform/InstanceLock.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "FakePlatform.h"
 
-#include "SettingsFile.h"
+#include "platform/SettingsFile.h"
 
 namespace kavo::testing {
 
