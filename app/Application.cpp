@@ -1,45 +1,39 @@
 #include "Application.h"
 
 #include "BrandRotation.h"
-#include "platform/Platform.h"
 #include "resources/Product.h"
 #include "ui/ClosingWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/PageOpener.h"
 #include "UpdateReminder.h"
 
 namespace kavo {
 
-Application::Application(Platform &platform, QObject *parent)
+Application::Application(const Platform &platform, QObject *parent)
     : QObject(parent)
     , m_platform(platform)
 {
-    // Testers and tools know the start-up by this name.
 }
 
+// The closing screen goes first: it opened last.
 Application::~Application()
 {
-    delete m_closingWindow;
-    delete m_mainWindow;
-}
-
-MainWindow *Application::mainWindow() const
-{
-    return m_mainWindow;
-}
-
-ClosingWindow *Application::closingWindow() const
-{
-    return m_closingWindow;
+    m_closingWindow.reset();
+    m_mainWindow.reset();
 }
 
 Application::StartOutcome Application::start()
 {
-    if (m_platform.claimInstance() == InstanceClaim::Secondary) {
+    if (m_platform.instance.claim() == InstanceClaim::Secondary) {
         refuseSecondCopy();
         return StartOutcome::Ended;
     }
-    m_platform.randomize();
-    if constexpr (product::hasUpdateReminder) UpdateReminder(m_platform).run();
+    m_platform.random.reseed();
+    if constexpr (product::hasUpdateReminder) {
+        UpdateReminder reminder(m_platform.settings, m_platform.clock, m_platform.messages);
+        if (reminder.run() == UpdateReminder::Outcome::OpenDownloadPage)
+            PageOpener::open(Page::Download);
+    }
     showMainWindow();
     rotateBrandLabels();
     return StartOutcome::Running;
@@ -49,22 +43,22 @@ void Application::refuseSecondCopy()
 {
     // The running copy is left as it is; this one ends without a window
     // and without touching the settings.
-    m_platform.messageBox(nullptr, QStringLiteral("Application is already running"), MessageButtons::Ok,
-                          MessageIcon::Information, product::title());
+    m_platform.messages.show(nullptr, QStringLiteral("Application is already running"), MessageButtons::Ok,
+                             MessageIcon::Information, product::title());
     shutdown();
 }
 
 void Application::showMainWindow()
 {
-    m_mainWindow = new MainWindow(m_platform);
-    connect(m_mainWindow, &MainWindow::closeRequested, this, &Application::showClosingScreen);
-    connect(m_mainWindow, &MainWindow::shutdownRequested, this, &Application::shutdown);
+    m_mainWindow = std::make_unique<MainWindow>(m_platform.random);
+    connect(m_mainWindow.get(), &MainWindow::closeRequested, this, &Application::showClosingScreen);
+    connect(m_mainWindow.get(), &MainWindow::shutdownRequested, this, &Application::shutdown);
     m_mainWindow->show();
 }
 
 void Application::rotateBrandLabels()
 {
-    m_brandNumber = brandNumberForDraw(m_platform.rnd());
+    m_brandNumber = brandNumberForDraw(m_platform.random.nextDraw());
     if (!m_mainWindow)
         return;
     switch (brandLabelFor(m_brandNumber)) {
@@ -83,8 +77,8 @@ void Application::showClosingScreen()
 {
     if (m_ending || m_closingWindow)
         return;
-    m_closingWindow = new ClosingWindow(m_platform);
-    connect(m_closingWindow, &ClosingWindow::shutdownRequested, this, &Application::shutdown);
+    m_closingWindow = std::make_unique<ClosingWindow>(m_platform.random, m_platform.messages);
+    connect(m_closingWindow.get(), &ClosingWindow::shutdownRequested, this, &Application::shutdown);
     m_closingWindow->show();
 }
 
@@ -93,14 +87,14 @@ void Application::shutdown()
     if (m_ending)
         return;
     m_ending = true;
-    // Each window closes once: a window already closing is not closed
-    // again, and its own request to shut down finds m_ending set.
-    if (m_closingWindow)
+    // Each window closes once: a window already closed (hidden) is not
+    // closed again, and a window's own request to shut down, sent as it
+    // closes, finds m_ending set.
+    if (m_closingWindow && m_closingWindow->isVisible())
         m_closingWindow->close();
-    if (m_mainWindow)
+    if (m_mainWindow && m_mainWindow->isVisible())
         m_mainWindow->close();
-    m_ended = true;
-    m_platform.endProcess();
+    Q_EMIT finished();
 }
 
 }  // namespace kavo

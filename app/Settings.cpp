@@ -1,29 +1,29 @@
 #include "Settings.h"
 
-#include "platform/Platform.h"
+#include "platform/SettingsStore.h"
 #include "SettingsCodec.h"
 
 namespace kavo {
 
 namespace {
 
-SettingKey keyFor(const Platform &platform, const QString &name)
+SettingKey keyFor(const SettingsStore &store, const QString &name)
 {
     // The executable's name is taken at every access: a renamed copy starts
     // with settings of its own.
-    return {platform.executableBaseName(), QStringLiteral("Settings"), SettingsCodec::encode(name)};
+    return {store.application(), QStringLiteral("Settings"), SettingsCodec::encode(name)};
 }
 
 }  // namespace
 
-Settings::Settings(Platform &platform)
-    : m_platform(platform)
+Settings::Settings(SettingsStore &store)
+    : m_store(store)
 {
 }
 
 std::optional<QString> Settings::read(const QString &name) const
 {
-    const std::optional<QString> stored = m_platform.readSetting(keyFor(m_platform, name));
+    const std::optional<QString> stored = m_store.read(keyFor(m_store, name));
     if (!stored)
         return std::nullopt;
     return SettingsCodec::decode(*stored);
@@ -31,7 +31,7 @@ std::optional<QString> Settings::read(const QString &name) const
 
 bool Settings::write(const QString &name, const QString &value)
 {
-    return m_platform.writeSetting(keyFor(m_platform, name), SettingsCodec::encode(value));
+    return m_store.write(keyFor(m_store, name), SettingsCodec::encode(value));
 }
 
 }  // namespace kavo

@@ -6,7 +6,7 @@
 
 namespace kavo {
 
-class Platform;
+class SettingsStore;
 
 // The app's settings: section "Settings" of the per-user store of the
 // executable's current base name, names and values encoded by
@@ -15,14 +15,14 @@ class Platform;
 class Settings final
 {
 public:
-    explicit Settings(Platform &platform);
+    explicit Settings(SettingsStore &store);
 
     std::optional<QString> read(const QString &name) const;
     // False when the value did not reach the disk.
     bool write(const QString &name, const QString &value);
 
 private:
-    Platform &m_platform;
+    SettingsStore &m_store;
 };
 
 }  // namespace kavo

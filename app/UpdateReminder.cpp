@@ -1,9 +1,9 @@
 #include "UpdateReminder.h"
 
-#include "platform/Platform.h"
+#include "platform/Clock.h"
+#include "platform/MessageBoxes.h"
 #include "resources/Product.h"
 #include "Settings.h"
-#include "web/PageOpener.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -56,34 +56,36 @@ std::optional<qint32> readWholeNumber(const QString &text)
     return value;
 }
 
-UpdateReminder::UpdateReminder(Platform &platform)
-    : m_platform(platform)
+UpdateReminder::UpdateReminder(SettingsStore &store, const Clock &clock, MessageBoxes &messages)
+    : m_store(store)
+    , m_clock(clock)
+    , m_messages(messages)
 {
 }
 
-void UpdateReminder::run()
+UpdateReminder::Outcome UpdateReminder::run()
 {
-    Settings settings(m_platform);
+    Settings settings(m_store);
     const std::optional<QString> storedDay = settings.read(duration);
     if (!storedDay) {
         qCDebug(lcReminder) << "settings unreadable: no reminder this time";
-        return;
+        return Outcome::NothingMore;
     }
-    const QString today = dateText(m_platform.today());
+    const QString today = dateText(m_clock.today());
     const std::optional<QDate> day = readDate(*storedDay);
     if (!day) {
         // First start, or a day that no longer reads as one: start counting
         // afresh instead of never asking again.
         if (!settings.write(install, QStringLiteral("1")) || !settings.write(duration, today))
             qCDebug(lcReminder) << "first-start settings not stored";
-        return;
+        return Outcome::NothingMore;
     }
 
-    const qint64 daysAway = m_platform.today().daysTo(*day);
+    const qint64 daysAway = m_clock.today().daysTo(*day);
     if (daysAway >= -quietDays && daysAway <= quietDays)
-        return;
+        return Outcome::NothingMore;
 
-    const MessageAnswer answer = m_platform.messageBox(
+    const MessageAnswer answer = m_messages.show(
         nullptr,
         QStringLiteral("There maybe an update to this software available\n"
                        "Do you want to check for an update?"),
@@ -94,10 +96,9 @@ void UpdateReminder::run()
     const std::optional<QString> marker = settings.read(install);
     if (!marker || !settings.write(install, repairedInstallMarker(*marker)) || !settings.write(duration, today)) {
         qCDebug(lcReminder) << "answer not stored: the download page stays closed";
-        return;
+        return Outcome::NothingMore;
     }
-    if (answer == MessageAnswer::Yes)
-        PageOpener(m_platform).open(Page::Download);
+    return answer == MessageAnswer::Yes ? Outcome::OpenDownloadPage : Outcome::NothingMore;
 }
 
 }  // namespace kavo

@@ -7,7 +7,9 @@
 
 namespace kavo {
 
-class Platform;
+class Clock;
+class MessageBoxes;
+class SettingsStore;
 
 // "Duration" is kept as an ISO date (2026-12-12): it reads back the same
 // whatever the locale, and a four-digit year cannot land in the wrong
@@ -20,18 +22,24 @@ std::optional<QDate> readDate(const QString &text);
 std::optional<qint32> readWholeNumber(const QString &text);
 
 // Once per start: if the day of the last update question (or of the first
-// start) lies more than 14 days away, asks whether to look for an update
-// and opens the download page on Yes. A setting it cannot read or write
-// ends it quietly (logged under kavo.reminder); the start goes on.
+// start) lies more than 14 days away, asks whether to look for an update.
+// A setting it cannot read or write ends it quietly (logged under
+// kavo.reminder); the start goes on.
 class UpdateReminder final
 {
 public:
-    explicit UpdateReminder(Platform &platform);
+    enum class Outcome { NothingMore, OpenDownloadPage };
 
-    void run();
+    UpdateReminder(SettingsStore &store, const Clock &clock, MessageBoxes &messages);
+
+    // OpenDownloadPage when the user answered Yes and both settings reached
+    // the disk.
+    Outcome run();
 
 private:
-    Platform &m_platform;
+    SettingsStore &m_store;
+    const Clock &m_clock;
+    MessageBoxes &m_messages;
 };
 
 }  // namespace kavo

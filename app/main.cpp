@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "CommandLine.h"
 #include "platform/Desktop.h"
+#include "platform/MessageBoxes.h"
 #include "platform/QtPlatform.h"
 #include "platform/Terminal.h"
 #include "resources/Product.h"
@@ -37,10 +38,9 @@ int answerCommandLine(const kavo::CommandLineOutcome &outcome, int argc, char *a
         break;
     }
     QApplication qtApplication(argc, argv);
-    kavo::QtPlatform platform;
-    platform.messageBox(nullptr, outcome.text.trimmed(), kavo::MessageButtons::Ok,
-                        refused ? kavo::MessageIcon::Critical : kavo::MessageIcon::Information,
-                        kavo::product::title());
+    kavo::QtMessageBoxes().show(nullptr, outcome.text.trimmed(), kavo::MessageButtons::Ok,
+                                refused ? kavo::MessageIcon::Critical : kavo::MessageIcon::Information,
+                                kavo::product::title());
     return outcome.exitCode();
 }
 
@@ -74,7 +74,11 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(kavo::product::desktopFileName());
 
     kavo::QtPlatform platform;
-    kavo::Application application(platform);
+    kavo::Application application(platform.platform());
+    // The run's end ends the event loop. Not quit(), which Qt 6 treats as a
+    // request that a window refusing to close may turn down: the windows
+    // are closed already, and the run is over.
+    QObject::connect(&application, &kavo::Application::finished, &qtApplication, [] { QCoreApplication::exit(0); });
     // A refused second copy has ended before the event loop would start.
     if (application.start() == kavo::Application::StartOutcome::Ended)
         return 0;

@@ -5,6 +5,10 @@
 
 namespace kavo {
 
+// The executable's file name without its extension, as it is now: it
+// names the settings store and the instance claim.
+QString executableBaseName();
+
 // The widget style the app draws with: Windows' own on Windows, where its
 // users expect it; elsewhere Fusion, which draws the same on every Linux
 // desktop. Decided when the app is built, so that no start looks for

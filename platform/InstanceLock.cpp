@@ -2,10 +2,10 @@
 
 namespace kavo {
 
-InstanceClaim InstanceLock::claim(const QString &executableBaseName)
+InstanceClaim InstanceLock::claim()
 {
     if (!m_claim)
-        m_claim = claimFor(executableBaseName);
+        m_claim = claimFor(m_executableBaseName);
     return *m_claim;
 }
 

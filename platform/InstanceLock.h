@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "InstanceGuard.h"
 
 #include <QStringList>
 
@@ -14,16 +14,14 @@ namespace kavo {
 // ends. Elsewhere it is a lock file of the user's; only a lock held by a
 // live copy of the app refuses a start, one whose owner is gone, is another
 // program, or cannot be read at all is taken over.
-class InstanceLock final
+class InstanceLock final : public InstanceGuard
 {
 public:
-    InstanceLock();
-    ~InstanceLock();
-    Q_DISABLE_COPY_MOVE(InstanceLock)
+    // The claim is named after the executable.
+    explicit InstanceLock(const QString &executableBaseName);
+    ~InstanceLock() override;
 
-    // Takes the claim named after the executable; a second call answers as
-    // the first did.
-    InstanceClaim claim(const QString &executableBaseName);
+    InstanceClaim claim() override;
 
     // Where a lock file may lie, best first: the user's runtime folder, the
     // folder of the settings, the shared temporary folder under a name
@@ -32,6 +30,8 @@ public:
 
 private:
     InstanceClaim claimFor(const QString &executableBaseName);
+
+    const QString m_executableBaseName;
 
     class Holder;  // what keeps the claim: a lock file or a mutex
     std::unique_ptr<Holder> m_holder;

@@ -149,7 +149,11 @@ bool isOwnFolder(const QString &folder)
 
 }  // namespace
 
-InstanceLock::InstanceLock() = default;
+InstanceLock::InstanceLock(const QString &executableBaseName)
+    : m_executableBaseName(executableBaseName)
+{
+}
+
 InstanceLock::~InstanceLock() = default;
 
 QStringList InstanceLock::candidatePaths(const QString &executableBaseName)

@@ -49,7 +49,11 @@ QString mutexName(const QString &executableBaseName)
 
 }  // namespace
 
-InstanceLock::InstanceLock() = default;
+InstanceLock::InstanceLock(const QString &executableBaseName)
+    : m_executableBaseName(executableBaseName)
+{
+}
+
 InstanceLock::~InstanceLock() = default;
 
 QStringList InstanceLock::candidatePaths(const QString &)

@@ -1,36 +1,30 @@
 #pragma once
 
+#include "Clock.h"
 #include "InstanceLock.h"
+#include "MessageBoxes.h"
 #include "Platform.h"
 #include "RandomGenerator.h"
+#include "SettingsFile.h"
 
 namespace kavo {
 
-// The platform of a real run: Qt's message boxes, the desktop's browser,
-// the per-user settings file, a lock file and the system clock.
-class QtPlatform final : public Platform
+// The seams of a real run: Qt's message boxes, the per-user settings
+// store, the instance lock, the system clock and one random generator.
+class QtPlatform final
 {
 public:
-    QtPlatform() = default;
-    ~QtPlatform() override;
+    QtPlatform();
     Q_DISABLE_COPY_MOVE(QtPlatform)
 
-    MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons, MessageIcon icon,
-                             const QString &title) override;
-    bool openAddress(const QString &address) override;
-    QString executableBaseName() const override;
-    std::optional<QString> readSetting(const SettingKey &key) override;
-    bool writeSetting(const SettingKey &key, const QString &value) override;
-    InstanceClaim claimInstance() override;
-    QDate today() const override;
-    void randomize() override;
-    float rnd() override;
-    void makeTopmost(QWidget *window) override;
-    void endProcess() override;
+    Platform platform() { return {m_messages, m_settings, m_instanceLock, m_clock, m_random}; }
 
 private:
-    RandomGenerator m_random;
+    QtMessageBoxes m_messages;
+    SettingsFileStore m_settings;
     InstanceLock m_instanceLock;
+    SystemClock m_clock;
+    RandomGenerator m_random;
 };
 
 }  // namespace kavo

@@ -11,4 +11,9 @@ std::uint64_t clockSeed()
     return std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
+void RandomGenerator::reseed()
+{
+    seed(clockSeed());
+}
+
 }  // namespace kavo

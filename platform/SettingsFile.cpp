@@ -1,11 +1,19 @@
 #include "SettingsFile.h"
 
 #include "PlatformLog.h"
-#include "SettingsStore.h"
+#include "Desktop.h"
+#include "SettingsFile_p.h"
 
 #include <QSettings>
 
-namespace kavo::SettingsFile {
+namespace kavo {
+
+QString SettingsFileStore::application() const
+{
+    return executableBaseName();
+}
+
+namespace SettingsFile {
 
 std::optional<QString> read(const SettingKey &key)
 {
@@ -46,4 +54,5 @@ bool write(const SettingKey &key, const QString &value)
     return false;
 }
 
-}  // namespace kavo::SettingsFile
+}  // namespace SettingsFile
+}  // namespace kavo

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Platform.h"
+#include "SettingsStore.h"
 
 namespace kavo {
 
@@ -18,4 +18,16 @@ std::optional<QString> read(const SettingKey &key);
 bool write(const SettingKey &key, const QString &value);
 
 }  // namespace SettingsFile
+
+// The store of a real run: the file (or registry key) of the executable
+// as it is named now.
+class SettingsFileStore final : public SettingsStore
+{
+public:
+    SettingsFileStore() = default;
+    QString application() const override;
+    std::optional<QString> read(const SettingKey &key) override { return SettingsFile::read(key); }
+    bool write(const SettingKey &key, const QString &value) override { return SettingsFile::write(key, value); }
+};
+
 }  // namespace kavo

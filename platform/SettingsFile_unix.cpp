@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "SettingsFile_p.h"
 
 #include "AbandonedLock.h"
 #include "PlatformLog.h"

@@ -1,4 +1,4 @@
-#include "SettingsStore.h"
+#include "SettingsFile_p.h"
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -1,18 +1,36 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
-#include <memory>
+#include <optional>
 
-QT_FORWARD_DECLARE_CLASS(QSettings)
-QT_FORWARD_DECLARE_CLASS(QString)
+namespace kavo {
 
-namespace kavo::SettingsFile {
+// A setting's address in the per-user store.
+struct SettingKey
+{
+    QString application;  // the executable's base name at the time of access
+    QString section;
+    QString name;
+};
 
-enum class Access { Read, Write };
+// The per-user store of settings.
+class SettingsStore
+{
+public:
+    virtual ~SettingsStore() = default;
 
-// The user's store of this application, opened for one access; nothing
-// when what lies where the store belongs must not be opened now.
-std::unique_ptr<QSettings> openStore(const QString &application, Access access);
+    // Whose settings: the executable's base name when asked, so that a
+    // renamed executable starts a store of its own.
+    virtual QString application() const = 0;
+    // A missing entry reads as the empty text; nothing at all when the store
+    // cannot be read. Writing answers whether the value reached the disk.
+    virtual std::optional<QString> read(const SettingKey &key) = 0;
+    virtual bool write(const SettingKey &key, const QString &value) = 0;
 
-}  // namespace kavo::SettingsFile
+protected:
+    SettingsStore() = default;
+    Q_DISABLE_COPY_MOVE(SettingsStore)
+};
+
+}  // namespace kavo

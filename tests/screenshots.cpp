@@ -53,12 +53,12 @@ int main(int argc, char *argv[])
         menu->hide();
     }
 
-    AboutDialog about(fake);
+    AboutDialog about;
     about.show();
     save(&about, folder, "about-box.png");
 
     fake.draws = {0.3f};
-    ClosingWindow closing(fake);
+    ClosingWindow closing(fake, fake);
     closing.show();
     save(&closing, folder, "closing-screen.png");
     return 0;

@@ -63,9 +63,9 @@ std::unique_ptr<QWidget> shownWindow(const QString &name, FakePlatform &fake, in
             main->proceed();
         window = std::move(main);
     } else if (name == QLatin1String("frmAbout")) {
-        window = std::make_unique<AboutDialog>(fake);
+        window = std::make_unique<AboutDialog>();
     } else {
-        window = std::make_unique<ClosingWindow>(fake);
+        window = std::make_unique<ClosingWindow>(fake, fake);
     }
     window->show();
     return window;
@@ -183,7 +183,7 @@ private slots:
     void linkPressActionOpensThePage()
     {
         FakePlatform fake;
-        AboutDialog about(fake);
+        AboutDialog about;
         auto *home = about.findChild<LinkLabel *>(QStringLiteral("lblHomePage"));
         QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(home)->actionInterface();
         QVERIFY(action);
@@ -344,7 +344,7 @@ private slots:
     void visitButtonPressActionOpensTheForumOnce()
     {
         FakePlatform fake;
-        ClosingWindow closing(fake);
+        ClosingWindow closing(fake, fake);
         closing.show();
         auto *visit = control<QPushButton>(&closing, QStringLiteral("Check1"));
         QAccessibleActionInterface *action = QAccessible::queryAccessibleInterface(visit)->actionInterface();

@@ -1,6 +1,7 @@
 // The closing screen: its prompted fields, the refer-a-friend request, the
 // promotional paragraph, its links and the ways out, driven offscreen.
-#include "platform/QtPlatform.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RandomGenerator.h"
 #include "resources/Resources.h"
 #include "support/AddressReceiver.h"
 #include "support/FakePlatform.h"
@@ -10,6 +11,7 @@
 #include "ui/ClosingWindow.h"
 #include "ui/LinkLabel.h"
 #include "ui/PromptedField.h"
+#include "ui/ReferralForm.h"
 #include "web/PageCatalogue.h"
 #include "web/Referral.h"
 
@@ -101,13 +103,17 @@ QList<std::pair<QString, QString>> decodedRequest(const QString &address)
 }
 
 // The closing screen on its own, counting the requests to end the run that
-// the Application would act on. The window may delete itself on closing.
+// the Application would act on.
 class ClosingScreen
 {
 public:
-    explicit ClosingScreen(Platform &platform)
-        : window(new ClosingWindow(platform))
+    ClosingScreen(RandomSource &random, MessageBoxes &messages)
+        : window(new ClosingWindow(random, messages))
         , shutdowns(window.data(), &ClosingWindow::shutdownRequested)
+    {
+    }
+    explicit ClosingScreen(FakePlatform &fake)
+        : ClosingScreen(fake, fake)
     {
     }
     ~ClosingScreen() { delete window; }
@@ -122,6 +128,8 @@ public:
     QWidget *field(const QString &name) const { return control(window, name); }
     QPushButton *button(const char *name) const { return control<QPushButton>(window, QLatin1String(name)); }
     QString focused() const { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
+    // What the send button reads: the form's five values, trimmed.
+    Referral referral() const { return window->findChild<ReferralForm *>()->referral(); }
     // Sets the four one-line fields, leaving the message as it is.
     void fill(const QString &name, const QString &email, const QString &friendEmail, const QString &friendName) const
     {
@@ -449,8 +457,9 @@ void ClosingScreenTest::submit()
             QCOMPARE(pairs.at(i).second, sent.at(i));
         }
         QCOMPARE(pairs.at(5), std::make_pair(QStringLiteral("taf6"), PageCatalogue::productHomePage()));
-        const Referral read = s.window->lastReferral();
-        QCOMPARE((QStringList{read.yourName, read.yourEmail, read.yourMessage, read.friendName, read.friendEmail}),
+        const Referral read = s.referral();
+        QCOMPARE((QStringList{read.yourName(), read.yourEmail(), read.yourMessage(), read.friendName(),
+                              read.friendEmail()}),
                  sent);
     }
     // Whatever the outcome, the screen stays as it was.
@@ -476,7 +485,7 @@ void ClosingScreenTest::acceptedRequestOpensOncePerPress()
     QCOMPARE(fake.openedAddresses.at(1), fake.openedAddresses.at(0));
     const Referral sent{QStringLiteral("Ann"), QStringLiteral("ann@mail.example"), QStringLiteral("Your Message\r\n"),
                         QStringLiteral("Bob"), QStringLiteral("bob@mail.example")};
-    QCOMPARE(s.window->lastReferral(), sent);
+    QCOMPARE(s.referral(), sent);
     QCOMPARE(fake.openedAddresses.at(0), requestAddress(sent));
     QVERIFY(fake.messages.isEmpty());
 }
@@ -501,12 +510,12 @@ void ClosingScreenTest::refusedRequestStillStoresTheTrimmedValues()
     QCOMPARE(fake.messages.size(), 1);
     QCOMPARE(fake.messages.at(0).text, QStringLiteral("Please Enter Distinct Email Addresses"));
     QCOMPARE(fake.messages.at(0).owner, s.window.data());
-    const Referral read = s.window->lastReferral();
-    QCOMPARE(read.yourName, QStringLiteral("Ann Lee"));
-    QCOMPARE(read.yourEmail, QStringLiteral("same@mail.example"));
-    QCOMPARE(read.friendEmail, QStringLiteral("same@mail.example"));
-    QCOMPARE(read.friendName, QStringLiteral("Bob"));
-    QCOMPARE(read.yourMessage, QStringLiteral("Hi\r\nthere"));
+    const Referral read = s.referral();
+    QCOMPARE(read.yourName(), QStringLiteral("Ann Lee"));
+    QCOMPARE(read.yourEmail(), QStringLiteral("same@mail.example"));
+    QCOMPARE(read.friendEmail(), QStringLiteral("same@mail.example"));
+    QCOMPARE(read.friendName(), QStringLiteral("Bob"));
+    QCOMPARE(read.yourMessage(), QStringLiteral("Hi\r\nthere"));
     // The refused attempt opens nothing.
     QCOMPARE(fake.openedAddresses.size(), 1);
 }
@@ -609,7 +618,7 @@ void ClosingScreenTest::hostileValuesTravelIntact()
     };
     QCOMPARE(pairs, expected);
     const Referral read{trimSpaces(name), email, trimSpaces(message), trimSpaces(friendName), friendEmail};
-    QCOMPARE(s.window->lastReferral(), read);
+    QCOMPARE(s.referral(), read);
 }
 
 void ClosingScreenTest::requestReachesTheRealDesktopSeamIntact()
@@ -631,8 +640,9 @@ void ClosingScreenTest::requestReachesTheRealDesktopSeamIntact()
     });
     guard.start(50);
 
-    QtPlatform platform;
-    ClosingScreen s(platform);
+    RandomGenerator random;
+    QtMessageBoxes messages;
+    ClosingScreen s(random, messages);
     QVERIFY(s.showActive());
     const QStringList values = {QStringLiteral("a&taf6=x#y"), QStringLiteral("x#y+1@mail.example"),
                                 QStringLiteral("1+1 = %41\r\nЖанна"), QStringLiteral("日本 太郎"),
@@ -751,9 +761,9 @@ void ClosingScreenTest::paragraphForTheDraw()
     QVERIFY(!expected.isEmpty());
     QCOMPARE(ClosingWindow::promotionalParagraph(paragraph), expected);
     QCOMPARE(control<QLabel>(s.window, QStringLiteral("Label2"))->text(), expected);
-    QCOMPARE(fake.randomizeCalls, 1);
+    QCOMPARE(fake.reseeds, 1);
     QCOMPARE(fake.drawsTaken, 1);
-    QCOMPARE(fake.topmost, QList<QWidget *>{s.window.data()});
+    QVERIFY(s.window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void ClosingScreenTest::paragraphsComeUpEquallyOften()
@@ -821,10 +831,9 @@ void ClosingScreenTest::leavingEndsTheApplicationOnce()
     } else {
         s.window->close();
         s.window->close();  // asked twice, closed once
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(s.window.isNull());
     }
     QCOMPARE(s.shutdowns.size(), 1);
+    QVERIFY(!s.window->isVisible());
     QVERIFY(fake.openedAddresses.isEmpty());
     QVERIFY(fake.messages.isEmpty());
 }

@@ -187,7 +187,7 @@ void DieTest::drawsStayBelowOne()
     float smallest = 1.0f;
     float largest = 0.0f;
     for (int i = 0; i < 2'000'000; ++i) {
-        const float r = generator.next();
+        const float r = generator.nextDraw();
         if (!(r >= 0.0f && r < 1.0f))
             QFAIL(qPrintable(QStringLiteral("draw %1 out of [0, 1): %2").arg(i).arg(double(r), 0, 'g', 9)));
         const double k = double(r) * steps;
@@ -296,7 +296,7 @@ void DieTest::facesFollowTheUnevenDie()
     generator.seed(fixedSeed);
     std::array<int, faceCount> observed{};
     for (int i = 0; i < 200'000; ++i) {
-        const int face = kavo::faceForDraw(generator.next());
+        const int face = kavo::faceForDraw(generator.nextDraw());
         QVERIFY(face >= 1 && face <= 6);
         ++observed.at(std::size_t(face - 1));
     }
@@ -320,8 +320,8 @@ void DieTest::readingsFollowTheUnevenDie()
     for (int i = 0; i < 100'000; ++i) {
         kavo::Reading reading;
         for (int throwNo = 0; throwNo < 3; ++throwNo)
-            reading.press(generator.next());
-        const kavo::PressOutcome outcome = reading.press(generator.next());
+            reading.press(generator.nextDraw());
+        const kavo::PressOutcome outcome = reading.press(generator.nextDraw());
         const auto *result = std::get_if<kavo::ReadingResult>(&outcome);
         QVERIFY(result);
         const int number = result->number;

@@ -17,6 +17,7 @@
 #include <memory>
 
 using namespace kavo;
+using kavo::testing::DiskSettings;
 using kavo::testing::FakePlatform;
 using kavo::testing::TemporarySettings;
 
@@ -145,13 +146,12 @@ private slots:
 private:
     QString storeFile() const { return m_config->storeFile(exeName); }
 
-    std::optional<QString> stored(const QString &name) const { return Settings(*m_fake).read(name); }
+    std::optional<QString> stored(const QString &name) { return Settings(m_disk).read(name); }
 
     void storeAndDamage(const QString &duration, const QString &install, const QByteArray &damage, bool replace)
     {
         {
-            FakePlatform writer;
-            writer.realSettings = true;
+            DiskSettings writer;
             Settings settings(writer);
             if (!duration.isNull())
                 QVERIFY(settings.write(QStringLiteral("Duration"), duration));
@@ -171,9 +171,10 @@ private:
     {
         m_application.reset();
         m_fake = std::make_unique<FakePlatform>();
-        m_fake->realSettings = true;
         m_fake->answers = {MessageAnswer::Yes};
-        m_application = std::make_unique<Application>(*m_fake);
+        // Everything recorded but the settings, which are the real store.
+        const Platform platform{*m_fake, m_disk, *m_fake, *m_fake, *m_fake};
+        m_application = std::make_unique<Application>(platform);
         QCOMPARE(m_application->start(), Application::StartOutcome::Running);
         MainWindow *main = m_application->mainWindow();
         QVERIFY(main);
@@ -182,6 +183,7 @@ private:
 
     const QString unreadable = QStringLiteral("(store unreadable)");
     std::unique_ptr<TemporarySettings> m_config;
+    DiskSettings m_disk;
     std::unique_ptr<FakePlatform> m_fake;
     std::unique_ptr<Application> m_application;  // declared last: it goes before its platform
 };

@@ -113,8 +113,8 @@ void InstanceTest::claimMeetsAnotherCopy()
     if (holderEnd != HolderEnd::Runs)
         QVERIFY(holder->waitForFinished(10000));
 
-    InstanceLock lock;
-    QCOMPARE(lock.claim(program), expected);
+    InstanceLock lock(program);
+    QCOMPARE(lock.claim(), expected);
 
     holder->closeWriteChannel();
     QVERIFY(holder->state() == QProcess::NotRunning || holder->waitForFinished(10000));

@@ -7,6 +7,7 @@
 #include "support/WindowTesting.h"
 #include "ui/ClosingWindow.h"
 #include "ui/MainWindow.h"
+#include "web/PageCatalogue.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -75,17 +76,17 @@ private slots:
     void firstStartShowsMainWindowWithoutQuestion()
     {
         FakePlatform fake;
-        Application application(fake);
+        Application application(fake.platform());
+        QSignalSpy finished(&application, &Application::finished);
         QCOMPARE(application.start(), Application::StartOutcome::Running);
 
         QVERIFY(fake.messages.isEmpty());
-        QCOMPARE(fake.randomizeCalls, 1);
+        QCOMPARE(fake.reseeds, 1);
         QVERIFY(application.mainWindow());
         QVERIFY(application.mainWindow()->isVisible());
         QCOMPARE(shownWindows(), QStringList{QStringLiteral("frmMain")});
         QVERIFY(!application.closingWindow());
-        QVERIFY(!application.hasEnded());
-        QCOMPARE(fake.endProcessCalls, 0);
+        QVERIFY(finished.isEmpty());
         Settings settings(fake);
         QCOMPARE(settings.read(QStringLiteral("Install")).value_or(QStringLiteral("unreadable")), QStringLiteral("1"));
         QCOMPARE(settings.read(QStringLiteral("Duration")).value_or(QStringLiteral("unreadable")),
@@ -98,7 +99,7 @@ private slots:
         Settings settings(fake);
         QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
         QVERIFY(settings.write(QStringLiteral("Duration"), QStringLiteral("2026-11-01")));
-        Application application(fake);
+        Application application(fake.platform());
         bool mainExistedDuringQuestion = true;
         QStringList shownDuringQuestion{QStringLiteral("not asked")};
         fake.whileMessageShows = [&] {
@@ -114,7 +115,8 @@ private slots:
         QCOMPARE(fake.messages.at(0).owner, nullptr);
         QVERIFY(!mainExistedDuringQuestion);
         QCOMPARE(shownDuringQuestion, QStringList());
-        QCOMPARE(fake.openedAddresses.size(), 1);
+        // Yes opens the download page, before the main window shows.
+        QCOMPARE(fake.openedAddresses, QStringList{PageCatalogue::address(Page::Download)});
         QVERIFY(application.mainWindow());
         QVERIFY(application.mainWindow()->isVisible());
     }
@@ -122,8 +124,9 @@ private slots:
     void secondCopyIsRefusedAndTouchesNothing()
     {
         FakePlatform fake;
-        fake.claim = InstanceClaim::Secondary;
-        Application application(fake);
+        fake.claimIs = InstanceClaim::Secondary;
+        Application application(fake.platform());
+        QSignalSpy finished(&application, &Application::finished);
 
         QCOMPARE(application.start(), Application::StartOutcome::Ended);
 
@@ -133,11 +136,11 @@ private slots:
         QCOMPARE(fake.messages[0].icon, MessageIcon::Information);
         QCOMPARE(fake.messages[0].title, QStringLiteral("Kavo Zizurizedu Vezidozido"));
         QCOMPARE(fake.messages[0].owner, nullptr);
-        QCOMPARE(fake.endProcessCalls, 1);
-        QCOMPARE(fake.randomizeCalls, 0);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(fake.reseeds, 0);
         QVERIFY(fake.store.isEmpty());
         QCOMPARE(fake.events, QStringList{QStringLiteral("message: Application is already running")});
-        QVERIFY(application.hasEnded());
+        QCOMPARE(finished.size(), 1);
         QVERIFY(!application.mainWindow());
         QVERIFY(!application.closingWindow());
         flushDeletes();
@@ -167,7 +170,7 @@ private slots:
         QFETCH(QString, inFront);
         FakePlatform fake;
         fake.draws = {draw};
-        Application application(fake);
+        Application application(fake.platform());
         application.start();
 
         QCOMPARE(fake.drawsTaken, 1);
@@ -184,7 +187,7 @@ private slots:
         // number and has nothing to restack.
         FakePlatform fake;
         fake.draws = {0.5f};
-        Application application(fake);
+        Application application(fake.platform());
         application.rotateBrandLabels();
         QCOMPARE(application.brandNumber(), 4);
         QVERIFY(!application.mainWindow());
@@ -228,9 +231,10 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, mainClosedFirst);
         FakePlatform fake;
-        Application application(fake);
-        application.start();
-        QPointer<MainWindow> main = application.mainWindow();
+        auto application = std::make_unique<Application>(fake.platform());
+        QSignalSpy finished(application.get(), &Application::finished);
+        application->start();
+        QPointer<MainWindow> main = application->mainWindow();
         CloseCounter mainCloses(main);
         QSignalSpy mainAsksForTheEnd(main.data(), &MainWindow::shutdownRequested);
 
@@ -238,15 +242,15 @@ private slots:
         std::unique_ptr<CloseCounter> closingCloses;
         if (mainClosedFirst) {
             main->close();
-            closing = application.closingWindow();
+            closing = application->closingWindow();
             QVERIFY(closing);
             closingCloses = std::make_unique<CloseCounter>(closing);
         }
-        QCOMPARE(fake.endProcessCalls, 0);
+        QCOMPARE(finished.size(), 0);
 
         if (how == QLatin1String("shutdown")) {
-            application.shutdown();
-            application.shutdown();
+            application->shutdown();
+            application->shutdown();
         } else if (how == QLatin1String("close box")) {
             closing->close();
         } else {
@@ -257,37 +261,43 @@ private slots:
         QCOMPARE(mainAsksForTheEnd.size(), 0);
         if (closingCloses)
             QCOMPARE(closingCloses->closes, 1);
-        QCOMPARE(fake.endProcessCalls, 1);
-        QVERIFY(application.hasEnded());
+        QCOMPARE(finished.size(), 1);
         QCOMPARE(shownWindows(), QStringList());
+        application->shutdown();
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(mainCloses.closes, 1);
+
+        // The run's windows go with the run, each once.
+        application.reset();
         flushDeletes();
         QCOMPARE(mainCloses.destroyed.size(), 1);
         if (closingCloses)
             QCOMPARE(closingCloses->destroyed.size(), 1);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
-        application.shutdown();
-        QCOMPARE(fake.endProcessCalls, 1);
     }
 
     void runEndsThroughTheClosingScreen()
     {
         FakePlatform fake;
-        Application application(fake);
-        application.start();
-        QPointer<MainWindow> main = application.mainWindow();
+        auto application = std::make_unique<Application>(fake.platform());
+        QSignalSpy finished(application.get(), &Application::finished);
+        application->start();
+        QPointer<MainWindow> main = application->mainWindow();
         main->close();
-        flushDeletes();
-        QVERIFY(main.isNull());
-        ClosingWindow *closing = application.closingWindow();
+        QVERIFY(!main->isVisible());
+        ClosingWindow *closing = application->closingWindow();
         QVERIFY(closing);
         QVERIFY(closing->isVisible());
-        QCOMPARE(fake.endProcessCalls, 0);
-        QVERIFY(!application.hasEnded());
+        QCOMPARE(shownWindows(), QStringList{QStringLiteral("frmClosing")});
+        QCOMPARE(finished.size(), 0);
 
         QTest::mouseClick(control<QPushButton>(closing, QStringLiteral("cmdClose")), Qt::LeftButton);
 
-        QCOMPARE(fake.endProcessCalls, 1);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(shownWindows(), QStringList());
+        application.reset();
         flushDeletes();
+        QVERIFY(main.isNull());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
     }
 
@@ -296,9 +306,10 @@ private slots:
         // The mouse still holds the roll button down when the window goes:
         // the run ends there, without the closing screen.
         FakePlatform fake;
-        Application application(fake);
-        application.start();
-        QPointer<MainWindow> main = application.mainWindow();
+        auto application = std::make_unique<Application>(fake.platform());
+        QSignalSpy finished(application.get(), &Application::finished);
+        application->start();
+        QPointer<MainWindow> main = application->mainWindow();
         QSignalSpy shutdownRequests(main.data(), &MainWindow::shutdownRequested);
         QSignalSpy closeRequests(main.data(), &MainWindow::closeRequested);
         control<QPushButton>(main, QStringLiteral("cmdProceed"))->setDown(true);
@@ -307,9 +318,10 @@ private slots:
 
         QCOMPARE(shutdownRequests.size(), 1);
         QCOMPARE(closeRequests.size(), 0);
-        QCOMPARE(fake.endProcessCalls, 1);
-        QVERIFY(application.hasEnded());
-        QVERIFY(!application.closingWindow());
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!application->closingWindow());
+        QCOMPARE(shownWindows(), QStringList());
+        application.reset();
         flushDeletes();
         QVERIFY(main.isNull());
         QVERIFY(QApplication::topLevelWidgets().isEmpty());

@@ -1,6 +1,6 @@
 // The main window, its menus and links, the hand-over to the closing
 // screen, and the About box, all driven offscreen.
-#include "platform/QtPlatform.h"
+#include "platform/RandomGenerator.h"
 #include "resources/Resources.h"
 #include "support/AddressReceiver.h"
 #include "support/FakePlatform.h"
@@ -11,7 +11,7 @@
 #include "ui/LinkLabel.h"
 #include "ui/MainWindow.h"
 #include "web/PageCatalogue.h"
-#include "web/PageOpener.h"
+#include "ui/PageOpener.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -461,13 +461,13 @@ void MainWindowTest::captionsFit()
         problems += captionsThatDoNotFit(&window);
     }
 
-    AboutDialog about(fake);
+    AboutDialog about;
     about.show();
     problems += captionsThatDoNotFit(&about);
 
     for (int paragraph = 0; paragraph < 4; ++paragraph) {
         fake.draws = {float(paragraph) / 4.0f};
-        const auto closing = std::make_unique<ClosingWindow>(fake);
+        const auto closing = std::make_unique<ClosingWindow>(fake, fake);
         closing->show();
         problems += captionsThatDoNotFit(closing.get());
     }
@@ -641,8 +641,8 @@ void MainWindowTest::linkReachesTheRealDesktopSeam()
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &receiver, "handle");
     auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
 
-    QtPlatform real;
-    MainWindow window(real);
+    RandomGenerator random;
+    MainWindow window(random);
     window.show();
     QTest::mouseClick(control<LinkLabel>(&window, QStringLiteral("Label14")), Qt::LeftButton);
     QCOMPARE(receiver.received.size(), 1);
@@ -650,7 +650,7 @@ void MainWindowTest::linkReachesTheRealDesktopSeam()
 
     const QString unicode = QStringLiteral("http://") + PageCatalogue::forumDomain()
         + QStringLiteral("/Жанна/日本?name=Zoë");
-    PageOpener(real).openAddress(unicode);
+    PageOpener::openAddress(unicode);
     QCOMPARE(receiver.received.size(), 2);
     QCOMPARE(receiver.received.at(1).toString(), unicode);
 }
@@ -690,8 +690,8 @@ void MainWindowTest::linkLabelsShowTheHandCursor()
 {
     FakePlatform fake;
     MainWindow window(fake);
-    AboutDialog about(fake);
-    const auto closing = std::make_unique<ClosingWindow>(fake);
+    AboutDialog about;
+    const auto closing = std::make_unique<ClosingWindow>(fake, fake);
     QList<LinkLabel *> links = window.findChildren<LinkLabel *>();
     links += about.findChildren<LinkLabel *>();
     links += closing->findChildren<LinkLabel *>();
@@ -769,24 +769,21 @@ void MainWindowTest::closingHandsOverToTheClosingScreen()
     QFETCH(int, closeRequests);
     QFETCH(int, shutdownRequests);
     FakePlatform fake;
-    QPointer<MainWindow> window = new MainWindow(fake);
-    // Should the test stop before the window closes itself.
-    const auto deleteIfLeft = qScopeGuard([&window] { delete window.data(); });
-    QSignalSpy closeSpy(window.data(), &MainWindow::closeRequested);
-    QSignalSpy shutdownSpy(window.data(), &MainWindow::shutdownRequested);
+    const auto window = std::make_unique<MainWindow>(fake);
+    QSignalSpy closeSpy(window.get(), &MainWindow::closeRequested);
+    QSignalSpy shutdownSpy(window.get(), &MainWindow::shutdownRequested);
     window->show();
-    rollButton(window)->setDown(rollButtonHeld);
+    rollButton(window.get())->setDown(rollButtonHeld);
 
     if (fromExitItem)
-        action(window, QStringLiteral("mnuExit"))->trigger();
+        action(window.get(), QStringLiteral("mnuExit"))->trigger();
     else
         QVERIFY(window->close());
 
     QCOMPARE(closeSpy.count(), closeRequests);
     QCOMPARE(shutdownSpy.count(), shutdownRequests);
     QVERIFY(!window->isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(window.isNull());
+    QCoreApplication::sendPostedEvents();
     QCOMPARE(closeSpy.count(), closeRequests);
     QCOMPARE(shutdownSpy.count(), shutdownRequests);
     QVERIFY(fake.messages.isEmpty());
@@ -796,7 +793,7 @@ void MainWindowTest::closingHandsOverToTheClosingScreen()
 void MainWindowTest::aboutBoxDefaultButtonAndFocus()
 {
     FakePlatform fake;
-    AboutDialog about(fake);
+    AboutDialog about;
     about.show();
     auto *ok = control<QPushButton>(&about, QStringLiteral("cmdOK"));
     QVERIFY(ok->isDefault());
@@ -817,7 +814,7 @@ void MainWindowTest::aboutBoxClosesFromTheKeyboard()
     QFETCH(int, key);
     QFETCH(int, result);
     FakePlatform fake;
-    AboutDialog about(fake);
+    AboutDialog about;
     about.setResult(-1);
     about.show();
     QTest::keyClick(&about, Qt::Key(key));
@@ -839,7 +836,7 @@ void MainWindowTest::aboutBoxLinks()
     QFETCH(QString, label);
     QFETCH(QString, address);
     FakePlatform fake;
-    AboutDialog about(fake);
+    AboutDialog about;
     about.show();
     auto *link = control<LinkLabel>(&about, label);
     QTest::mouseClick(link, Qt::LeftButton);
@@ -851,7 +848,7 @@ void MainWindowTest::aboutBoxLinks()
 void MainWindowTest::aboutBoxTexts()
 {
     FakePlatform fake;
-    AboutDialog first(fake);
+    AboutDialog first;
     QVERIFY(control<QLabel>(&first, QStringLiteral("Label1"))->text().startsWith(QLatin1String(
         "Kavo Zizurizedu Vezidozido is a  numerology based oracle that gives you a reading based on the "
         "number patterns of the dice. The final result takes into consideration the dice cast for the past, "
@@ -859,7 +856,7 @@ void MainWindowTest::aboutBoxTexts()
     QCOMPARE(control<QLabel>(&first, QStringLiteral("lblHomePage"))->text(),
              QStringLiteral("Click here to visit http://www.") + PageCatalogue::forumDomain());
 
-    AboutDialog second(fake);
+    AboutDialog second;
     const QList<QLabel *> labels = first.findChildren<QLabel *>();
     QVERIFY(labels.size() >= 6);
     for (const QLabel *label : labels)

@@ -1,11 +1,15 @@
-// The real seam to the operating system, once, offscreen: the message box
-// as the user sees and answers it, the hand-over of an address to the
-// desktop, and the topmost window.
-#include "platform/QtPlatform.h"
+// The real seams to the desktop, offscreen: the message box as the user
+// sees and answers it, and the hand-over of a page to the browser.
+#include "platform/MessageBoxes.h"
 #include "support/AddressReceiver.h"
 #include "support/WindowTesting.h"
+#include "ui/PageOpener.h"
+#include "web/PageCatalogue.h"
 
 #include <QDesktopServices>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -15,6 +19,8 @@
 
 using namespace kavo;
 using kavo::testing::AddressReceiver;
+
+Q_DECLARE_METATYPE(kavo::Page)
 
 namespace {
 
@@ -76,8 +82,10 @@ private Q_SLOTS:
 
     void messageBox_data();
     void messageBox();
+    void openPage_data();
+    void openPage();
     void openAddressHandsTheAddressToTheDesktop();
-    void makeTopmostKeepsTheWindowAbove();
+    void pageNobodyTakesIsQuiet();
 };
 
 void PlatformTest::messageBox_data()
@@ -130,12 +138,12 @@ void PlatformTest::messageBox()
         owner->show();
         QVERIFY(QTest::qWaitForWindowExposed(owner));
     }
-    QtPlatform platform;
+    QtMessageBoxes boxes;
     SeenBox seen;
     escapeTheNextBox(seen);
 
     const MessageAnswer answer =
-        platform.messageBox(owner, text, buttons, icon, QStringLiteral("Kavo Zizurizedu Vezidozido"));
+        boxes.show(owner, text, buttons, icon, QStringLiteral("Kavo Zizurizedu Vezidozido"));
 
     QVERIFY(seen.found);
     QVERIFY(!seen.escapeIgnored);
@@ -148,6 +156,37 @@ void PlatformTest::messageBox()
     QCOMPARE(seen.parent, owner);
 }
 
+void PlatformTest::openPage_data()
+{
+    QTest::addColumn<Page>("page");
+
+    QTest::newRow("forum home") << Page::ForumHome;
+    QTest::newRow("software library") << Page::SoftwareLibrary;
+    QTest::newRow("donation") << Page::Donation;
+    QTest::newRow("online help") << Page::OnlineHelp;
+    QTest::newRow("fully branded") << Page::FullyBranded;
+    QTest::newRow("co-brand") << Page::CoBrand;
+    QTest::newRow("download") << Page::Download;
+}
+
+void PlatformTest::openPage()
+{
+    QFETCH(Page, page);
+    const QString address = PageCatalogue::address(page);
+    const QString scheme = QUrl(address).scheme();
+    AddressReceiver receiver;
+    QDesktopServices::setUrlHandler(scheme, &receiver, "handle");
+    auto unset = qScopeGuard([scheme] { QDesktopServices::unsetUrlHandler(scheme); });
+
+    PageOpener::open(page);
+    PageOpener::open(page);
+
+    QCOMPARE(receiver.received.size(), 2);
+    QCOMPARE(receiver.received.at(0).toString(QUrl::FullyEncoded), address);
+    QCOMPARE(receiver.received.at(1), receiver.received.at(0));
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
 void PlatformTest::openAddressHandsTheAddressToTheDesktop()
 {
     AddressReceiver receiver;
@@ -155,20 +194,27 @@ void PlatformTest::openAddressHandsTheAddressToTheDesktop()
     auto unset = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); });
     const QString address = QStringLiteral("http://www.kavolab.example/refer.php?taf1=a%26taf6%3Dx&taf2=Zo%C3%AB");
 
-    QtPlatform platform;
-    QVERIFY(platform.openAddress(address));
+    PageOpener::openAddress(address);
 
     QCOMPARE(receiver.received.size(), 1);
     QCOMPARE(receiver.received.at(0).toString(QUrl::FullyEncoded), address);
 }
 
-void PlatformTest::makeTopmostKeepsTheWindowAbove()
+void PlatformTest::pageNobodyTakesIsQuiet()
 {
-    QWidget window;
-    QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
-    QtPlatform platform;
-    platform.makeTopmost(&window);
-    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+#ifdef Q_OS_WIN
+    QSKIP("Windows' shell takes every address: it would start a browser");
+#endif
+    // Nothing handles the address on the offscreen desktop: the user can
+    // simply click again, so no message, no retry, only a line under
+    // kavo.web, which names the page and nothing typed.
+    QLoggingCategory::setFilterRules(QStringLiteral("kavo.web.debug=true"));
+    auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("^no browser took \"http[^?]*\"$")));
+
+    PageOpener::openAddress(PageCatalogue::referAFriendPage() + QStringLiteral("?taf1=Ann"));
+
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 KAVO_WINDOW_TEST_MAIN(PlatformTest)

@@ -4,7 +4,7 @@
 // its key afterwards, so the user's own settings are never touched.
 #include "app/Settings.h"
 #include "app/SettingsCodec.h"
-#include "support/FakePlatform.h"
+#include "support/TemporarySettings.h"
 #include "support/StoredValues.h"
 
 #include <QCoreApplication>
@@ -15,7 +15,7 @@
 #include <memory>
 
 using kavo::Settings;
-using kavo::testing::FakePlatform;
+using kavo::testing::DiskSettings;
 namespace codec = kavo::SettingsCodec;
 
 namespace {
@@ -44,7 +44,7 @@ private slots:
 private:
     QString makerKey() const { return QLatin1String("HKEY_CURRENT_USER\\Software\\") + m_maker; }
 
-    std::unique_ptr<FakePlatform> m_fake;  // on the real store
+    std::unique_ptr<DiskSettings> m_disk;
     QString m_maker;
 };
 
@@ -52,13 +52,12 @@ void RegistryTest::init()
 {
     m_maker = QLatin1String("Kavo Test ") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QCoreApplication::setOrganizationName(m_maker);
-    m_fake = std::make_unique<FakePlatform>();
-    m_fake->realSettings = true;
+    m_disk = std::make_unique<DiskSettings>();
 }
 
 void RegistryTest::cleanup()
 {
-    m_fake.reset();
+    m_disk.reset();
     QSettings(makerKey(), QSettings::NativeFormat).clear();
     QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat).remove(m_maker);
 }
@@ -78,7 +77,7 @@ void RegistryTest::savedValueReadsBack()
     QFETCH(QString, name);
     QFETCH(QString, value);
 
-    Settings settings(*m_fake);
+    Settings settings(*m_disk);
     QVERIFY(settings.write(name, value));
     QCOMPARE(readOrMark(settings.read(name)), value);
 
@@ -89,7 +88,7 @@ void RegistryTest::savedValueReadsBack()
 
 void RegistryTest::missingEntryReadsEmpty()
 {
-    Settings settings(*m_fake);
+    Settings settings(*m_disk);
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
     QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
@@ -97,12 +96,12 @@ void RegistryTest::missingEntryReadsEmpty()
 
 void RegistryTest::storeHoldsOnlyEncodedTextUnderTheMakersKey()
 {
-    Settings settings(*m_fake);
+    Settings settings(*m_disk);
     const QString day = QStringLiteral("2026-12-12");
     QVERIFY(settings.write(QStringLiteral("Duration"), day));
     QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
 
-    QSettings key(makerKey() + QLatin1Char('\\') + m_fake->exeName + QLatin1String("\\Settings"),
+    QSettings key(makerKey() + QLatin1Char('\\') + m_disk->exeName + QLatin1String("\\Settings"),
                   QSettings::NativeFormat);
     QCOMPARE(key.allKeys().size(), 2);
     QCOMPARE(key.value(codec::encode(QStringLiteral("Duration"))).toString(), codec::encode(day));
@@ -115,14 +114,14 @@ void RegistryTest::storeHoldsOnlyEncodedTextUnderTheMakersKey()
 
 void RegistryTest::otherExecutableNameStartsAfresh()
 {
-    Settings settings(*m_fake);
+    Settings settings(*m_disk);
     QVERIFY(settings.write(QStringLiteral("Duration"), QStringLiteral("2026-12-12")));
 
-    m_fake->exeName = QStringLiteral("renamed");
+    m_disk->exeName = QStringLiteral("renamed");
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
     QVERIFY(settings.write(QStringLiteral("Duration"), QStringLiteral("2026-01-01")));
 
-    m_fake->exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
+    m_disk->exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QStringLiteral("2026-12-12"));
     QCOMPARE(QSettings(makerKey(), QSettings::NativeFormat).childGroups(),
              (QStringList{QStringLiteral("kavo-zizurizedu-vezidozido"), QStringLiteral("renamed")}));

@@ -6,7 +6,6 @@
 #include "app/SettingsCodec.h"
 #include "app/UpdateReminder.h"
 #include "support/FakePlatform.h"
-#include "web/PageCatalogue.h"
 
 #include <QTest>
 
@@ -27,13 +26,6 @@ QString writeEvent(const QString &name)
 {
     return QStringLiteral("write: ") + kavo::SettingsCodec::encode(name);
 }
-
-QString openEvent(const QString &address)
-{
-    return QStringLiteral("open: ") + address;
-}
-
-const QString downloadPage = kavo::PageCatalogue::address(kavo::Page::Download);
 
 // What a read gave, with a mark a failure message can show for a store
 // that could not be read at all.
@@ -125,7 +117,7 @@ void ReminderTest::reminder()
     fake.events.clear();
     fake.answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};
 
-    UpdateReminder(fake).run();
+    const UpdateReminder::Outcome outcome = UpdateReminder(fake, fake, fake).run();
 
     QCOMPARE(readOrMark(settings.read(install)), installAfter);
     QCOMPARE(readOrMark(settings.read(duration)), durationAfter);
@@ -133,12 +125,13 @@ void ReminderTest::reminder()
     if (!writes) {
         QVERIFY(fake.messages.isEmpty());
         QCOMPARE(fake.events, QStringList());
+        QCOMPARE(outcome, UpdateReminder::Outcome::NothingMore);
         return;
     }
 
     if (!asks) {
         QVERIFY(fake.messages.isEmpty());
-        QVERIFY(fake.openedAddresses.isEmpty());
+        QCOMPARE(outcome, UpdateReminder::Outcome::NothingMore);
         QVERIFY(fake.events.contains(writeEvent(install)));
         QVERIFY(fake.events.contains(writeEvent(duration)));
         return;
@@ -160,17 +153,10 @@ void ReminderTest::reminder()
     QVERIFY(installWritten > asked);
     QVERIFY(durationWritten > asked);
 
-    if (!answerYes) {
-        QVERIFY(fake.openedAddresses.isEmpty());
-        return;
-    }
-    // Written before the download page opens, so leaving the app for the
-    // browser cannot lose them.
-    QCOMPARE(fake.openedAddresses, QStringList{downloadPage});
-    const qsizetype opened = fake.events.indexOf(openEvent(downloadPage));
-    QVERIFY(installWritten < opened);
-    QVERIFY(durationWritten < opened);
-    QCOMPARE(opened, fake.events.size() - 1);
+    // Both written before the answer comes back, so that leaving the app
+    // for the browser cannot lose them.
+    QCOMPARE(qMax(installWritten, durationWritten), fake.events.size() - 1);
+    QCOMPARE(outcome, answerYes ? UpdateReminder::Outcome::OpenDownloadPage : UpdateReminder::Outcome::NothingMore);
 }
 
 void ReminderTest::failedWriteStopsBeforeOpeningThePage_data()
@@ -196,15 +182,13 @@ void ReminderTest::failedWriteStopsBeforeOpeningThePage()
     fake.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
 
     // The reminder returns, so the start-up carries on past it.
-    UpdateReminder(fake).run();
+    QCOMPARE(UpdateReminder(fake, fake, fake).run(), UpdateReminder::Outcome::NothingMore);
     QCOMPARE(fake.messages.size(), asks ? 1 : 0);
-    QVERIFY(fake.openedAddresses.isEmpty());
     QCOMPARE(readOrMark(settings.read(duration)), storedDuration);
 
     // Nothing was stored, so the next start is the same again.
-    UpdateReminder(fake).run();
+    QCOMPARE(UpdateReminder(fake, fake, fake).run(), UpdateReminder::Outcome::NothingMore);
     QCOMPARE(fake.messages.size(), asks ? 2 : 0);
-    QVERIFY(fake.openedAddresses.isEmpty());
 }
 
 void ReminderTest::unreadableStoreAsksAndWritesNothing_data()
@@ -231,10 +215,9 @@ void ReminderTest::unreadableStoreAsksAndWritesNothing()
     fake.failReads = true;
     fake.answers = {MessageAnswer::Yes};
 
-    UpdateReminder(fake).run();
+    QCOMPARE(UpdateReminder(fake, fake, fake).run(), UpdateReminder::Outcome::NothingMore);
 
     QVERIFY(fake.messages.isEmpty());
-    QVERIFY(fake.openedAddresses.isEmpty());
     QCOMPARE(fake.events, QStringList());
     QCOMPARE(fake.store, storedBefore);
 }

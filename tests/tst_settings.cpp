@@ -20,6 +20,7 @@
 
 using kavo::Settings;
 using kavo::testing::FakePlatform;
+using kavo::testing::DiskSettings;
 using kavo::testing::TemporarySettings;
 namespace codec = kavo::SettingsCodec;
 
@@ -55,7 +56,7 @@ private:
     QStringList confFiles() const;
     void readFromDiskAfresh();
 
-    std::unique_ptr<FakePlatform> m_fake;  // on the real store
+    std::unique_ptr<DiskSettings> m_disk;
     std::unique_ptr<TemporarySettings> m_config;
     std::unique_ptr<TemporarySettings> m_copy;
 };
@@ -64,15 +65,14 @@ void SettingsTest::init()
 {
     m_config = std::make_unique<TemporarySettings>();
     QVERIFY(QFileInfo(m_config->folder()).isDir());
-    m_fake = std::make_unique<FakePlatform>();
-    m_fake->realSettings = true;
+    m_disk = std::make_unique<DiskSettings>();
 }
 
 void SettingsTest::cleanup()
 {
     m_copy.reset();
     m_config.reset();
-    m_fake.reset();
+    m_disk.reset();
 }
 
 // QSettings keeps what it wrote in memory per file; a copy of the file in
@@ -80,12 +80,12 @@ void SettingsTest::cleanup()
 void SettingsTest::readFromDiskAfresh()
 {
     m_copy = std::make_unique<TemporarySettings>();
-    QVERIFY(QFile::copy(storeFile(), m_copy->storeFile(m_fake->exeName)));
+    QVERIFY(QFile::copy(storeFile(), m_copy->storeFile(m_disk->exeName)));
 }
 
 QString SettingsTest::storeFile() const
 {
-    return m_config->storeFile(m_fake->exeName);
+    return m_config->storeFile(m_disk->exeName);
 }
 
 QStringList SettingsTest::confFiles() const
@@ -113,7 +113,7 @@ void SettingsTest::savedValueReadsBack()
     QFETCH(QString, name);
     QFETCH(QString, value);
 
-    Settings settings(*m_fake);
+    Settings settings(*m_disk);
     QVERIFY(settings.write(name, value));
     QCOMPARE(readOrMark(settings.read(name)), value);
 
@@ -131,7 +131,7 @@ void SettingsTest::savedValueReadsBack()
 void SettingsTest::missingEntryReadsEmpty()
 {
     // Runs after savedValueReadsBack wrote these names into its own folder.
-    Settings settings(*m_fake);
+    Settings settings(*m_disk);
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Install"))), QString());
 
@@ -141,7 +141,7 @@ void SettingsTest::missingEntryReadsEmpty()
 
 void SettingsTest::storeHoldsOnlyEncodedText()
 {
-    Settings settings(*m_fake);
+    Settings settings(*m_disk);
     const QString day = QStringLiteral("2026-12-12");
     QVERIFY(settings.write(QStringLiteral("Duration"), day));
     QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
@@ -155,7 +155,7 @@ void SettingsTest::storeHoldsOnlyEncodedText()
     QVERIFY(!onDisk.contains(day.toLatin1()));
 
     // What is stored is the encoded name with the encoded value.
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, m_fake->exeName);
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, m_disk->exeName);
     store.beginGroup(QStringLiteral("Settings"));
     QCOMPARE(store.value(codec::encode(QStringLiteral("Duration"))).toString(), codec::encode(day));
     QCOMPARE(store.value(codec::encode(QStringLiteral("Install"))).toString(), codec::encode(QStringLiteral("1")));
@@ -184,7 +184,7 @@ void SettingsTest::writeThatMissesTheDiskReturnsFalse()
 {
     // A folder where the store's file belongs: nothing can be written.
     QVERIFY(QDir().mkpath(storeFile()));
-    Settings settings(*m_fake);
+    Settings settings(*m_disk);
     QVERIFY(!settings.write(QStringLiteral("Install"), QStringLiteral("1")));
     // Nothing is stored, and the folder cannot be read as a store either:
     // the read gives nothing at all rather than a value or the empty text.

@@ -170,10 +170,10 @@ void StartHazardsTest::liveHolderKeepsTheLockFile()
 void StartHazardsTest::liveCopyKeepsItsClaim()
 {
     TemporarySettings settings;
-    InstanceLock first;
-    QCOMPARE(first.claim(program), InstanceClaim::Primary);
-    InstanceLock second;
-    QCOMPARE(second.claim(program), InstanceClaim::Secondary);
+    InstanceLock first(program);
+    QCOMPARE(first.claim(), InstanceClaim::Primary);
+    InstanceLock second(program);
+    QCOMPARE(second.claim(), InstanceClaim::Secondary);
 }
 
 // A lock file lies only where nobody else may write: the runtime folder of

@@ -1,11 +1,9 @@
 // The pages the app opens, and the refer-a-friend request: the checks on
 // what was typed and the address built from it.
 
-#include "support/FakePlatform.h"
 #include "support/FieldFill.h"
 #include "support/HostileTexts.h"
 #include "web/PageCatalogue.h"
-#include "web/PageOpener.h"
 #include "web/Referral.h"
 
 #include <QTest>
@@ -15,13 +13,9 @@
 #include <algorithm>
 
 using kavo::Page;
-using kavo::PageOpener;
 using kavo::Referral;
-using kavo::testing::FakePlatform;
 namespace catalogue = kavo::PageCatalogue;
 namespace prompt = kavo::ReferralPrompt;
-
-Q_DECLARE_METATYPE(kavo::Page)
 
 namespace {
 
@@ -40,10 +34,6 @@ private slots:
     void catalogueAddress_data();
     void catalogueAddress();
     void catalogueHosts();
-
-    void openPage_data();
-    void openPage();
-    void openAddressHandsItOverAsGiven();
 
     void requestKeepsValuesIntact_data();
     void requestKeepsValuesIntact();
@@ -105,54 +95,6 @@ void WebTest::catalogueHosts()
     QVERIFY(catalogue::productHomePage().endsWith(QLatin1Char('/')));
     QCOMPARE(QUrl(catalogue::productHomePage()).host(), catalogue::productHost());
     QCOMPARE(QUrl(catalogue::address(Page::Download)).host(), catalogue::productHost());
-}
-
-void WebTest::openPage_data()
-{
-    QTest::addColumn<Page>("page");
-    QTest::addColumn<bool>("browserTakesIt");
-
-    QTest::newRow("forum home") << Page::ForumHome << true;
-    QTest::newRow("software library") << Page::SoftwareLibrary << true;
-    QTest::newRow("donation") << Page::Donation << true;
-    QTest::newRow("online help") << Page::OnlineHelp << true;
-    QTest::newRow("fully branded") << Page::FullyBranded << true;
-    QTest::newRow("co-brand") << Page::CoBrand << true;
-    QTest::newRow("download") << Page::Download << true;
-    // The user can simply click again: no message, no retry.
-    QTest::newRow("no browser takes the download page: quiet") << Page::Download << false;
-    QTest::newRow("no browser takes the forum home: quiet") << Page::ForumHome << false;
-}
-
-void WebTest::openPage()
-{
-    QFETCH(Page, page);
-    QFETCH(bool, browserTakesIt);
-
-    FakePlatform fake;
-    fake.failOpens = !browserTakesIt;
-    const QString address = catalogue::address(page);
-    const PageOpener opener(fake);
-
-    opener.open(page);
-    QCOMPARE(fake.openedAddresses, QStringList{address});
-    opener.open(page);
-    QCOMPARE(fake.openedAddresses, QStringList({address, address}));
-    QVERIFY(fake.messages.isEmpty());
-}
-
-void WebTest::openAddressHandsItOverAsGiven()
-{
-    const QString request = kavo::requestAddress({QStringLiteral("Ann"), QStringLiteral("ann@x.example"),
-                                                  QStringLiteral("a&b #c"), QStringLiteral("Bob"),
-                                                  QStringLiteral("bob@y.example")});
-    for (const bool browserTakesIt : {true, false}) {
-        FakePlatform fake;
-        fake.failOpens = !browserTakesIt;
-        PageOpener(fake).openAddress(request);
-        QCOMPARE(fake.openedAddresses, QStringList{request});
-        QVERIFY(fake.messages.isEmpty());
-    }
 }
 
 void WebTest::requestKeepsValuesIntact_data()
@@ -381,12 +323,9 @@ void WebTest::firstProblem()
     QFETCH(QString, friendEmail);
     QFETCH(QString, problem);
 
-    // As the form hands it over, and untrimmed: the checks trim for
-    // themselves.
-    const Referral fromForm = Referral::fromFields(yourName, yourEmail, yourMessage, friendName, friendEmail);
-    const Referral untrimmed{yourName, yourEmail, yourMessage, friendName, friendEmail};
+    // As the form hands it over, untrimmed: the referral trims it.
+    const Referral fromForm(yourName, yourEmail, yourMessage, friendName, friendEmail);
     QCOMPARE(kavo::firstProblem(fromForm).value_or(QString()), problem);
-    QCOMPARE(kavo::firstProblem(untrimmed).value_or(QString()), problem);
 
     if (problem.isEmpty()) {
         const QUrlQuery query{QUrl(kavo::requestAddress(fromForm))};

@@ -2,6 +2,7 @@
 
 #include "LinkLabel.h"
 #include "Look.h"
+#include "PageOpener.h"
 #include "resources/Product.h"
 #include "resources/Resources.h"
 #include "TextFit.h"
@@ -37,10 +38,9 @@ LinkLabel *addLink(QWidget *parent, const char *name, const QString &text, QPoin
 
 }  // namespace
 
-AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
+AboutDialog::AboutDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
-    , m_pages(platform)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(product::windowCaption());
@@ -81,7 +81,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
 
     // The link under the business offer leads to the full-branding page.
     LinkLabel *moreDetails = addLink(this, "lblCobrand", QStringLiteral("Click here for more details"), {3000, 2655});
-    connect(moreDetails, &LinkLabel::clicked, this, [this] { m_pages.open(Page::FullyBranded); });
+    connect(moreDetails, &LinkLabel::clicked, this, [] { PageOpener::open(Page::FullyBranded); });
 
     QLabel *offer = addLabel(this, "Label3",
                              QStringLiteral("Home Business Opportunity. Start your own Internet business and "
@@ -94,7 +94,7 @@ AboutDialog::AboutDialog(Platform &platform, QWidget *parent)
     LinkLabel *homePage = addLink(this, "lblHomePage",
                                   QStringLiteral("Click here to visit http://") + PageCatalogue::forumWwwHost(),
                                   {1245, 1605});
-    connect(homePage, &LinkLabel::clicked, this, [this] { m_pages.open(Page::ForumHome); });
+    connect(homePage, &LinkLabel::clicked, this, [] { PageOpener::open(Page::ForumHome); });
     // A long forum domain may take the width under the description and the
     // line above the business offer.
     fitText(homePage, twipsRect(750, 1605, 4545, 435));

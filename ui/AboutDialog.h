@@ -1,12 +1,8 @@
 #pragma once
 
-#include "web/PageOpener.h"
-
 #include <QDialog>
 
 namespace kavo {
-
-class Platform;
 
 // The About box (frmAbout): shown modally and built afresh for every
 // showing. OK closes it, and so do Enter and Esc.
@@ -16,11 +12,8 @@ class AboutDialog final : public QDialog
     Q_DISABLE_COPY_MOVE(AboutDialog)
 
 public:
-    explicit AboutDialog(Platform &platform, QWidget *parent = nullptr);
+    explicit AboutDialog(QWidget *parent = nullptr);
     ~AboutDialog() override;
-
-private:
-    PageOpener m_pages;
 };
 
 }  // namespace kavo

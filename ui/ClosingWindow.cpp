@@ -3,12 +3,15 @@
 #include "Accessibility.h"
 #include "LinkLabel.h"
 #include "Look.h"
-#include "platform/Platform.h"
+#include "PageOpener.h"
+#include "platform/MessageBoxes.h"
+#include "platform/RandomSource.h"
 #include "ReferralForm.h"
 #include "resources/Product.h"
 #include "resources/Resources.h"
 #include "TextFit.h"
 #include "Twips.h"
+#include "web/Referral.h"
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -18,15 +21,15 @@
 
 namespace kavo {
 
-ClosingWindow::ClosingWindow(Platform &platform, QWidget *parent)
+ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidget *parent)
     : QWidget(parent)
-    , m_platform(platform)
-    , m_pages(platform)
+    , m_messages(messages)
 {
     installAccessibility();
     setObjectName(QStringLiteral("frmClosing"));
-    setAttribute(Qt::WA_DeleteOnClose);
     dressAppWindow(this, MinimiseBox::No);
+    // The last word of a run stays above ordinary windows.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     setColours(this, Qt::black, Qt::white);
     setFixedSize(twips(11115), twips(4725));
     centreWhenFirstShown(this);
@@ -83,9 +86,8 @@ ClosingWindow::ClosingWindow(Platform &platform, QWidget *parent)
 
     // A paragraph of its own for every closing screen: the integer part of
     // 4r, from a generator seeded afresh.
-    m_platform.randomize();
-    m_promotion->setText(promotionalParagraph(int(4.0 * double(m_platform.rnd()))));
-    m_platform.makeTopmost(this);
+    random.reseed();
+    m_promotion->setText(promotionalParagraph(int(4.0 * double(random.nextDraw()))));
 }
 
 ClosingWindow::~ClosingWindow() = default;
@@ -110,7 +112,7 @@ void ClosingWindow::createOtherProgramsPanel()
     library->move(twips(75), twips(4250));
     library->adjustSize();
     setTextColour(library, Qt::yellow);
-    connect(library, &LinkLabel::clicked, this, [this] { m_pages.open(Page::SoftwareLibrary); });
+    connect(library, &LinkLabel::clicked, this, [] { PageOpener::open(Page::SoftwareLibrary); });
 }
 
 void ClosingWindow::setKeyboardOrder()
@@ -133,7 +135,7 @@ void ClosingWindow::visitForum()
     if (!m_visitButton->isChecked())
         return;
     m_visitButton->setChecked(false);
-    m_pages.open(Page::ForumHome);
+    PageOpener::open(Page::ForumHome);
 }
 
 void ClosingWindow::sendReferral()
@@ -142,18 +144,18 @@ void ClosingWindow::sendReferral()
     // the field being left gets its prompt back before it is read, as with
     // a click.
     m_referralForm->sendButton()->setFocus(Qt::ShortcutFocusReason);
-    m_lastReferral = m_referralForm->referral();
-    if (const std::optional<QString> problem = firstProblem(m_lastReferral)) {
-        m_platform.messageBox(this, *problem, MessageButtons::Ok, MessageIcon::Critical, product::title());
+    const Referral referral = m_referralForm->referral();
+    if (const std::optional<QString> problem = firstProblem(referral)) {
+        m_messages.show(this, *problem, MessageButtons::Ok, MessageIcon::Critical, product::title());
         return;
     }
-    m_pages.openAddress(requestAddress(m_lastReferral));
+    PageOpener::openAddress(requestAddress(referral));
 }
 
 void ClosingWindow::refuseSpace(QWidget *field)
 {
-    m_platform.messageBox(field->window(), QStringLiteral("Email Address Cannot Contain Space"),
-                          MessageButtons::Ok, MessageIcon::Critical, product::title());
+    m_messages.show(field->window(), QStringLiteral("Email Address Cannot Contain Space"), MessageButtons::Ok,
+                    MessageIcon::Critical, product::title());
 }
 
 void ClosingWindow::closeEvent(QCloseEvent *event)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "web/PageOpener.h"
-#include "web/Referral.h"
 
 #include <QWidget>
 
@@ -10,7 +8,8 @@ QT_FORWARD_DECLARE_CLASS(QPushButton)
 
 namespace kavo {
 
-class Platform;
+class MessageBoxes;
+class RandomSource;
 class ReferralForm;
 
 // The last window of a run (frmClosing): a promotional paragraph picked at
@@ -23,15 +22,12 @@ class ClosingWindow final : public QWidget
     Q_DISABLE_COPY_MOVE(ClosingWindow)
 
 public:
-    explicit ClosingWindow(Platform &platform, QWidget *parent = nullptr);
+    // The paragraph shown comes from a sequence started afresh.
+    ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidget *parent = nullptr);
     ~ClosingWindow() override;
 
     // The paragraph shown for the number drawn when the window opens, 0..3.
     static QString promotionalParagraph(int number);
-
-    // What the last press of the send button read from the form, whether
-    // it was sent or refused.
-    const Referral &lastReferral() const { return m_lastReferral; }
 
 Q_SIGNALS:
     // The user leaves: by the Exit button or by closing the window.
@@ -48,9 +44,7 @@ private:
     void sendReferral();
     void refuseSpace(QWidget *field);
 
-    Platform &m_platform;
-    PageOpener m_pages;
-    Referral m_lastReferral;
+    MessageBoxes &m_messages;
 
     QLabel *m_promotion = nullptr;
     QPushButton *m_visitButton = nullptr;

@@ -5,7 +5,8 @@
 #include "BrandStrip.h"
 #include "LinkLabel.h"
 #include "Look.h"
-#include "platform/Platform.h"
+#include "PageOpener.h"
+#include "platform/RandomSource.h"
 #include "resources/Resources.h"
 #include "ResultPanel.h"
 #include "RollPanel.h"
@@ -23,14 +24,12 @@
 
 namespace kavo {
 
-MainWindow::MainWindow(Platform &platform, QWidget *parent)
+MainWindow::MainWindow(RandomSource &random, QWidget *parent)
     : QWidget(parent)
-    , m_platform(platform)
-    , m_pages(platform)
+    , m_random(random)
 {
     installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
-    setAttribute(Qt::WA_DeleteOnClose);
     dressAppWindow(this, MinimiseBox::Yes);
 
     auto *layout = new QVBoxLayout(this);
@@ -67,7 +66,7 @@ QWidget *MainWindow::createClientArea()
     m_forumBanner->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_forumBanner->setWordWrap(true);
     setTextColour(m_forumBanner, Qt::white);
-    connect(m_forumBanner, &LinkLabel::clicked, this, [this] { m_pages.open(Page::ForumHome); });
+    connect(m_forumBanner, &LinkLabel::clicked, this, [] { PageOpener::open(Page::ForumHome); });
     // A long forum domain may take the whole width of the top strip.
     fitText(m_forumBanner, twipsRect(45, 30, 8865, 435));
 
@@ -76,9 +75,9 @@ QWidget *MainWindow::createClientArea()
     m_rollPanel = new RollPanel(client);
     m_resultPanel = new ResultPanel(client);
 
-    connect(m_brandStrip->coBrandLabel(), &LinkLabel::clicked, this, [this] { m_pages.open(Page::CoBrand); });
+    connect(m_brandStrip->coBrandLabel(), &LinkLabel::clicked, this, [] { PageOpener::open(Page::CoBrand); });
     connect(m_brandStrip->fullBrandLabel(), &LinkLabel::clicked, this,
-            [this] { m_pages.open(Page::FullyBranded); });
+            [] { PageOpener::open(Page::FullyBranded); });
     connect(m_rollPanel->rollButton(), &QPushButton::clicked, this, &MainWindow::proceed);
     connect(m_resultPanel->startOverButton(), &QPushButton::clicked, this, &MainWindow::startOver);
     return client;
@@ -104,7 +103,7 @@ void MainWindow::createMenus()
         return dropDown;
     };
     auto opens = [this](QAction *action, Page page) {
-        connect(action, &QAction::triggered, this, [this, page] { m_pages.open(page); });
+        connect(action, &QAction::triggered, this, [page] { PageOpener::open(page); });
     };
 
     QMenu *file = menu("mnuFile", "&File");
@@ -142,7 +141,7 @@ void MainWindow::setKeyboardOrder()
 
 void MainWindow::proceed()
 {
-    const PressOutcome outcome = m_reading.press(m_platform.rnd());
+    const PressOutcome outcome = m_reading.press(m_random.nextDraw());
     if (const auto *thrown = std::get_if<DieThrown>(&outcome)) {
         m_rollPanel->showFace(thrown->die, thrown->face);
         m_rollPanel->showThrowsDone(m_reading.throwCount());
@@ -186,7 +185,7 @@ void MainWindow::bringFullBrandToFront()
 
 void MainWindow::showAboutBox()
 {
-    AboutDialog about(m_platform);
+    AboutDialog about;
     about.exec();
 }
 

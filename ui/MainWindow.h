@@ -1,7 +1,6 @@
 #pragma once
 
 #include "divination/Reading.h"
-#include "web/PageOpener.h"
 
 #include <QWidget>
 
@@ -13,7 +12,7 @@ namespace kavo {
 
 class BrandStrip;
 class LinkLabel;
-class Platform;
+class RandomSource;
 class ResultPanel;
 class RollPanel;
 
@@ -26,7 +25,8 @@ class MainWindow final : public QWidget
     Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    explicit MainWindow(Platform &platform, QWidget *parent = nullptr);
+    // The dice draw from `random`.
+    explicit MainWindow(RandomSource &random, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     // One press of the roll button: the next throw, or the reading.
@@ -60,8 +60,7 @@ private:
     void setKeyboardOrder();
     void showAboutBox();
 
-    Platform &m_platform;
-    PageOpener m_pages;
+    RandomSource &m_random;
     Reading m_reading;
 
     QMenuBar *m_menuBar = nullptr;

@@ -55,7 +55,7 @@ ReferralForm::ReferralForm(QWidget *parent)
 
 Referral ReferralForm::referral() const
 {
-    return Referral::fromFields(m_yourName->text(), m_yourEmail->text(), m_message->text(), m_friendName->text(),
+    return Referral(m_yourName->text(), m_yourEmail->text(), m_message->text(), m_friendName->text(),
                                 m_friendEmail->text());
 }
 

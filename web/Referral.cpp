@@ -14,8 +14,7 @@ namespace {
 
 bool isMissing(const QString &value, const QString &prompt)
 {
-    const QString trimmed = trimSpaces(value);
-    return trimmed.isEmpty() || trimmed == prompt;
+    return value.isEmpty() || value == prompt;
 }
 
 bool looksLikeAnAddress(const QString &address)
@@ -69,31 +68,34 @@ TextRange overflow(const QString &text, FieldLimit limit, qsizetype insertionEnd
     return overflow(text, limit, text.size());
 }
 
-Referral Referral::fromFields(const QString &yourName, const QString &yourEmail, const QString &yourMessage,
-                              const QString &friendName, const QString &friendEmail)
+Referral::Referral(const QString &yourName, const QString &yourEmail, const QString &yourMessage,
+                   const QString &friendName, const QString &friendEmail)
+    : m_yourName(trimSpaces(yourName))
+    , m_yourEmail(trimSpaces(yourEmail))
+    , m_yourMessage(trimSpaces(yourMessage))
+    , m_friendName(trimSpaces(friendName))
+    , m_friendEmail(trimSpaces(friendEmail))
 {
-    return {trimSpaces(yourName), trimSpaces(yourEmail), trimSpaces(yourMessage), trimSpaces(friendName),
-            trimSpaces(friendEmail)};
 }
 
 std::optional<QString> firstProblem(const Referral &referral)
 {
-    const QString yours = trimSpaces(referral.yourEmail);
-    const QString friends = trimSpaces(referral.friendEmail);
+    const QString &yours = referral.yourEmail();
+    const QString &friends = referral.friendEmail();
     if (yours == friends)
         return QStringLiteral("Please Enter Distinct Email Addresses");
     if (!looksLikeAnAddress(yours) || !looksLikeAnAddress(friends))
         return QStringLiteral("Please Enter Proper Email Address");
 
-    if (isMissing(referral.yourName, ReferralPrompt::yourName()))
+    if (isMissing(referral.yourName(), ReferralPrompt::yourName()))
         return QStringLiteral("Please Enter Your Name");
-    if (isMissing(referral.yourEmail, ReferralPrompt::yourEmail()))
+    if (isMissing(referral.yourEmail(), ReferralPrompt::yourEmail()))
         return QStringLiteral("Please Enter Your Email");
-    if (isMissing(referral.yourMessage, ReferralPrompt::yourMessage()))
+    if (isMissing(referral.yourMessage(), ReferralPrompt::yourMessage()))
         return QStringLiteral("Please Enter Your Message");
-    if (isMissing(referral.friendName, ReferralPrompt::friendName()))
+    if (isMissing(referral.friendName(), ReferralPrompt::friendName()))
         return QStringLiteral("Please Enter Your Friend's Name");
-    if (isMissing(referral.friendEmail, ReferralPrompt::friendEmail()))
+    if (isMissing(referral.friendEmail(), ReferralPrompt::friendEmail()))
         return QStringLiteral("Please Enter Your Friend's Email");
     return std::nullopt;
 }
@@ -101,11 +103,11 @@ std::optional<QString> firstProblem(const Referral &referral)
 QString requestAddress(const Referral &referral)
 {
     return PageCatalogue::referAFriendPage() + QLatin1Char('?')
-        + QLatin1String("taf1=") + encoded(trimSpaces(referral.yourName))
-        + QLatin1String("&taf2=") + encoded(trimSpaces(referral.yourEmail))
-        + QLatin1String("&taf3=") + encoded(trimSpaces(referral.yourMessage))
-        + QLatin1String("&taf4=") + encoded(trimSpaces(referral.friendName))
-        + QLatin1String("&taf5=") + encoded(trimSpaces(referral.friendEmail))
+        + QLatin1String("taf1=") + encoded(referral.yourName())
+        + QLatin1String("&taf2=") + encoded(referral.yourEmail())
+        + QLatin1String("&taf3=") + encoded(referral.yourMessage())
+        + QLatin1String("&taf4=") + encoded(referral.friendName())
+        + QLatin1String("&taf5=") + encoded(referral.friendEmail())
         + QLatin1String("&taf6=") + PageCatalogue::productHomePage();
 }
 

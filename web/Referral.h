@@ -62,20 +62,29 @@ TextRange overflow(const QString &text, FieldLimit limit, qsizetype insertionEnd
 // stay, unlike QString::trimmed().
 QString trimSpaces(const QString &text);
 
-// What the user asks to send to a friend, each value trimmed of spaces.
-struct Referral
+// What the user asks to send to a friend: the five texts of the form,
+// each trimmed of spaces once, here.
+class Referral
 {
-    QString yourName;
-    QString yourEmail;
-    QString yourMessage;
-    QString friendName;
-    QString friendEmail;
+public:
+    Referral() = default;
+    Referral(const QString &yourName, const QString &yourEmail, const QString &yourMessage,
+             const QString &friendName, const QString &friendEmail);
 
-    // Trims each of the five texts as they stand in the form.
-    static Referral fromFields(const QString &yourName, const QString &yourEmail, const QString &yourMessage,
-                               const QString &friendName, const QString &friendEmail);
+    const QString &yourName() const { return m_yourName; }
+    const QString &yourEmail() const { return m_yourEmail; }
+    const QString &yourMessage() const { return m_yourMessage; }
+    const QString &friendName() const { return m_friendName; }
+    const QString &friendEmail() const { return m_friendEmail; }
 
     friend bool operator==(const Referral &, const Referral &) = default;
+
+private:
+    QString m_yourName;
+    QString m_yourEmail;
+    QString m_yourMessage;
+    QString m_friendName;
+    QString m_friendEmail;
 };
 
 // The message for the first problem of a referral, if it has one: first

@@ -16,9 +16,9 @@ int main(int argc, char *argv[])
         std::fputs("usage: kavo-claim-holder <executable base name>\n", stderr);
         return 2;
     }
-    kavo::InstanceLock lock;
+    kavo::InstanceLock lock(arguments.at(1));
     const char *answer = "Unguarded";
-    switch (lock.claim(arguments.at(1))) {
+    switch (lock.claim()) {
     case kavo::InstanceClaim::Primary:
         answer = "Primary";
         break;

@@ -1,14 +1,28 @@
 #include "FakePlatform.h"
 
-#include "platform/SettingsFile.h"
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace kavo::testing {
 
-FakePlatform::FakePlatform() = default;
-FakePlatform::~FakePlatform() = default;
+namespace {
+const QStringList webSchemes{QStringLiteral("http"), QStringLiteral("https")};
+}
 
-MessageAnswer FakePlatform::messageBox(QWidget *owner, const QString &text, MessageButtons buttons,
-                                       MessageIcon icon, const QString &title)
+FakePlatform::FakePlatform()
+{
+    for (const QString &scheme : webSchemes)
+        QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+}
+
+FakePlatform::~FakePlatform()
+{
+    for (const QString &scheme : webSchemes)
+        QDesktopServices::unsetUrlHandler(scheme);
+}
+
+MessageAnswer FakePlatform::show(QWidget *owner, const QString &text, MessageButtons buttons, MessageIcon icon,
+                                 const QString &title)
 {
     messages.append({text, buttons, icon, title, owner});
     events.append(QStringLiteral("message: ") + text);
@@ -22,11 +36,12 @@ MessageAnswer FakePlatform::messageBox(QWidget *owner, const QString &text, Mess
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
 }
 
-bool FakePlatform::openAddress(const QString &address)
+void FakePlatform::openUrl(const QUrl &url)
 {
+    // As the browser gets it on its command line.
+    const QString address = url.toString(QUrl::FullyEncoded);
     openedAddresses.append(address);
     events.append(QStringLiteral("open: ") + address);
-    return !failOpens;
 }
 
 QString FakePlatform::key(const SettingKey &setting)
@@ -34,30 +49,23 @@ QString FakePlatform::key(const SettingKey &setting)
     return setting.application + QLatin1Char('/') + setting.section + QLatin1Char('/') + setting.name;
 }
 
-std::optional<QString> FakePlatform::readSetting(const SettingKey &setting)
+std::optional<QString> FakePlatform::read(const SettingKey &setting)
 {
     if (failReads)
         return std::nullopt;
-    if (realSettings)
-        return SettingsFile::read(setting);
     return store.value(key(setting));
 }
 
-bool FakePlatform::writeSetting(const SettingKey &setting, const QString &value)
+bool FakePlatform::write(const SettingKey &setting, const QString &value)
 {
     if (failWrites)
         return false;
-    if (realSettings) {
-        if (!SettingsFile::write(setting, value))
-            return false;
-    } else {
-        store.insert(key(setting), value);
-    }
+    store.insert(key(setting), value);
     events.append(QStringLiteral("write: ") + setting.name);
     return true;
 }
 
-float FakePlatform::rnd()
+float FakePlatform::nextDraw()
 {
     ++drawsTaken;
     if (draws.empty())

@@ -4,18 +4,30 @@
 
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QStringList>
 
 #include <deque>
 #include <functional>
 
+QT_FORWARD_DECLARE_CLASS(QUrl)
+
 namespace kavo::testing {
 
 // A recording stand-in for the operating system: message boxes are
-// answered from a script, opened addresses and written settings are kept,
-// draws of the random generator come from a list.
-class FakePlatform final : public Platform
+// answered from a script, written settings are kept in a map, draws of
+// the random generator come from a list. While it lives it is the URL
+// handler of http and https, so the addresses handed to the browser are
+// kept too.
+class FakePlatform final : public QObject,
+                           public MessageBoxes,
+                           public SettingsStore,
+                           public InstanceGuard,
+                           public Clock,
+                           public RandomSource
 {
+    Q_OBJECT
+
 public:
     struct Message
     {
@@ -28,20 +40,19 @@ public:
 
     FakePlatform();
     ~FakePlatform() override;
-    Q_DISABLE_COPY_MOVE(FakePlatform)
 
-    MessageAnswer messageBox(QWidget *owner, const QString &text, MessageButtons buttons, MessageIcon icon,
-                             const QString &title) override;
-    bool openAddress(const QString &address) override;
-    QString executableBaseName() const override { return exeName; }
-    std::optional<QString> readSetting(const SettingKey &key) override;
-    bool writeSetting(const SettingKey &key, const QString &value) override;
-    InstanceClaim claimInstance() override { return claim; }
+    // Every seam answered by this one double.
+    Platform platform() { return {*this, *this, *this, *this, *this}; }
+
+    MessageAnswer show(QWidget *owner, const QString &text, MessageButtons buttons, MessageIcon icon,
+                       const QString &title) override;
+    QString application() const override { return exeName; }
+    std::optional<QString> read(const SettingKey &key) override;
+    bool write(const SettingKey &key, const QString &value) override;
+    InstanceClaim claim() override { return claimIs; }
     QDate today() const override { return todayIs; }
-    void randomize() override { ++randomizeCalls; }
-    float rnd() override;
-    void makeTopmost(QWidget *window) override { topmost.append(window); }
-    void endProcess() override { ++endProcessCalls; }
+    void reseed() override { ++reseeds; }
+    float nextDraw() override;
 
     // The plain store's key: "application/section/name".
     static QString key(const SettingKey &setting);
@@ -55,15 +66,14 @@ public:
     QStringList events;  // messages, writes and opens in the order they happened
     QString exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
     QDate todayIs = QDate(2026, 12, 12);
-    InstanceClaim claim = InstanceClaim::Primary;
+    InstanceClaim claimIs = InstanceClaim::Primary;
     bool failReads = false;   // the store cannot be read
     bool failWrites = false;  // nothing reaches the disk
-    bool failOpens = false;   // no browser takes an address
-    bool realSettings = false;  // the per-user store on disk instead of `store`
     int drawsTaken = 0;
-    int randomizeCalls = 0;
-    int endProcessCalls = 0;
-    QList<QWidget *> topmost;
+    int reseeds = 0;
+
+private slots:
+    void openUrl(const QUrl &url);
 };
 
 }  // namespace kavo::testing

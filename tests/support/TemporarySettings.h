@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SettingsFile.h"
+
 #include <QTemporaryDir>
 
 namespace kavo::testing {
@@ -22,6 +24,20 @@ private:
     QTemporaryDir m_folder;
     QByteArray m_previousConfigHome;
     bool m_hadConfigHome = false;
+};
+
+// The real per-user store on disk, for an executable of the name a test
+// gives it.
+class DiskSettings final : public SettingsStore
+{
+public:
+    DiskSettings() = default;
+
+    QString application() const override { return exeName; }
+    std::optional<QString> read(const SettingKey &key) override { return SettingsFile::read(key); }
+    bool write(const SettingKey &key, const QString &value) override { return SettingsFile::write(key, value); }
+
+    QString exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
 };
 
 }  // namespace kavo::testing
