@@ -3,6 +3,7 @@
 #include "platform/RandomGenerator.h"
 #include "resources/Resources.h"
 #include "support/AddressReceiver.h"
+#include "support/ExpectedReadings.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTesting.h"
 #include "ui/AboutDialog.h"
@@ -33,6 +34,7 @@
 
 using namespace kavo;
 using kavo::testing::AddressReceiver;
+using kavo::testing::expectedReading;
 using kavo::testing::FakePlatform;
 using kavo::testing::control;
 
@@ -276,9 +278,9 @@ void MainWindowTest::threeThrowsThenTheReading()
             QTest::keyClick(rollButton(&window), Qt::Key_Space);
         QCOMPARE(fake.drawsTaken, 3 + extra);
         QCOMPARE(resultLine(&window, 0)->text(), QStringLiteral("Your Zizurizedu Vezidozido Number is 8"));
-        QCOMPARE(resultLine(&window, 1)->text(), QStringLiteral("Changes, Innovation, Stability, Balance, Justice."));
+        QCOMPARE(resultLine(&window, 1)->text(), expectedReading(8).keywords);
         QCOMPARE(resultLine(&window, 2)->text(), lifePath(8));
-        QVERIFY(resultLine(&window, 2)->text().startsWith(QLatin1String("You are very materialistic")));
+        QVERIFY(resultLine(&window, 2)->text().startsWith(expectedReading(8).lifePathFirstSentence));
         QCOMPARE(frontPanel(&window), panel(&window, "fraResult"));
         for (int index = 0; index < 3; ++index)
             QCOMPARE(die(&window, index)->pixmap().toImage(), face(faces.at(std::size_t(index))));
@@ -298,24 +300,18 @@ void MainWindowTest::readingForEachThrow_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("keywords");
 
-    QTest::newRow("lowest total 3 stays 3") << 1 << 1 << 1 << 3
-        << QStringLiteral("Adventure, Learning, Positivity, Creativity, Intelligence.");
-    QTest::newRow("total 4") << 1 << 2 << 1 << 4
-        << QStringLiteral("Ideas, Calmness, Tranquility, Growth, Responsibility, Relaxation, Abundance, Prosperity.");
-    QTest::newRow("single-digit 9 stays 9") << 2 << 3 << 4 << 9
-        << QStringLiteral("Love, Strength, Wisdom, Wealth, Power.");
-    QTest::newRow("total 10 reduces to 1") << 4 << 5 << 1 << 1
-        << QStringLiteral("New beginnings, Innovative, Initiate, Determination, Passion.");
-    QTest::newRow("total 11 reduces to 2") << 5 << 5 << 1 << 2
-        << QStringLiteral("New Lessons, Relationships, Success, Happiness, Balance.");
-    QTest::newRow("total 14 reduces to 5") << 4 << 4 << 6 << 5
-        << QStringLiteral("Freedom, Changes, Choices, Growth, Patience, Tranquility.");
-    QTest::newRow("total 15 reduces to 6") << 5 << 5 << 5 << 6
-        << QStringLiteral("Wisdom, Intuition, Creativity, Imagination, Power.");
-    QTest::newRow("total 16 reduces to 7") << 6 << 4 << 6 << 7
-        << QStringLiteral("Magic, Creativity, Inner Work, Vision, Spirituality.");
-    QTest::newRow("highest total 18 reduces to 9") << 6 << 6 << 6 << 9
-        << QStringLiteral("Love, Strength, Wisdom, Wealth, Power.");
+    auto row = [](const char *name, int past, int present, int future, int number) {
+        QTest::newRow(name) << past << present << future << number << expectedReading(number).keywords;
+    };
+    row("lowest total 3 stays 3", 1, 1, 1, 3);
+    row("total 4", 1, 2, 1, 4);
+    row("single-digit 9 stays 9", 2, 3, 4, 9);
+    row("total 10 reduces to 1", 4, 5, 1, 1);
+    row("total 11 reduces to 2", 5, 5, 1, 2);
+    row("total 14 reduces to 5", 4, 4, 6, 5);
+    row("total 15 reduces to 6", 5, 5, 5, 6);
+    row("total 16 reduces to 7", 6, 4, 6, 7);
+    row("highest total 18 reduces to 9", 6, 6, 6, 9);
 }
 
 void MainWindowTest::readingForEachThrow()

@@ -4,6 +4,7 @@
 // "reset" for the start-over button, and what the presses answered.
 #include "divination/Reading.h"
 #include "divination/ReadingTables.h"
+#include "support/ExpectedReadings.h"
 
 #include <QTest>
 
@@ -125,18 +126,14 @@ void ReadingTest::resultCarriesItsInterpretation_data()
     QTest::addColumn<QString>("keywords");
     QTest::addColumn<QString>("firstSentence");
 
-    QTest::newRow("1+1+1 gives 3") << 0.0f << 3
-        << QStringLiteral("Adventure, Learning, Positivity, Creativity, Intelligence.")
-        << QStringLiteral("You are entertainers, optimists and very creative.");
-    QTest::newRow("4+4+4 gives 12, then 3") << 0.6f << 3
-        << QStringLiteral("Adventure, Learning, Positivity, Creativity, Intelligence.")
-        << QStringLiteral("You are entertainers, optimists and very creative.");
-    QTest::newRow("5+5+5 gives 15, then 6") << 0.8f << 6
-        << QStringLiteral("Wisdom, Intuition, Creativity, Imagination, Power.")
-        << QStringLiteral("The Life Path 6 indicates that you have a strong sense of responsibility.");
-    QTest::newRow("6+6+6 gives 18, then 9") << 0.95f << 9
-        << QStringLiteral("Love, Strength, Wisdom, Wealth, Power.")
-        << QStringLiteral("People with number 9 are generous, loving and have an inborn drive to serve the humankind.");
+    auto row = [](const char *name, float draw, int number) {
+        const kavo::testing::ExpectedReading &expected = kavo::testing::expectedReading(number);
+        QTest::newRow(name) << draw << number << expected.keywords << expected.lifePathFirstSentence;
+    };
+    row("1+1+1 gives 3", 0.0f, 3);
+    row("4+4+4 gives 12, then 3", 0.6f, 3);
+    row("5+5+5 gives 15, then 6", 0.8f, 6);
+    row("6+6+6 gives 18, then 9", 0.95f, 9);
 }
 
 void ReadingTest::resultCarriesItsInterpretation()
