@@ -18,17 +18,18 @@ fail() {
 }
 trap 'fail "step failed at line $LINENO"' ERR
 
-# 1. First start: no question, two encoded settings.
+# 1. First start: two encoded settings.
 "$app" & pid=$!
 main=$(wait_for_windows "$main_title" 1)
-sleep 0.5
-if xdotool search --onlyvisible --name "^${box_title}\$" >/dev/null 2>&1; then fail "first start asked a question"; fi
 [ -f "$settings" ] || fail "no settings file after the first start"
 [ "$(grep -c '=' "$settings")" -eq 2 ] || fail "expected two settings: $(cat "$settings")"
 if grep -q -e Duration -e Install "$settings"; then fail "setting names stored in plain text"; fi
 
-# 2. A whole reading from the keyboard: the button has the focus.
+# 2. A whole reading from the keyboard: the button has the focus. Having
+#    answered the keys, the app is past its start, so a question the first
+#    start asked would be on the screen by now.
 expect_reading "$main"
+if xdotool search --onlyvisible --name "^${box_title}\$" >/dev/null 2>&1; then fail "first start asked a question"; fi
 
 # 3. Help, Online Help opens its page.
 press_keys "$main" alt+h o
@@ -39,18 +40,34 @@ press_keys "$main" alt+f x
 closing=$(wait_for_window_of_width "$main_title" 741) || fail "no closing screen after File, Exit"
 kill -0 "$pid" || fail "the process ended with the main window"
 
+# The closing screen's name field as a picture: its frame's place and
+# its own, 205,3600 and 3375x285 in twips, clear of the message boxes
+# the screen raises in its middle.
+name_field() {  # picture
+    import -window "$closing" "$work/closing.png"
+    convert "$work/closing.png" -crop 225x19+14+240 +repage "$1"
+}
+name_field_changed() {
+    name_field "$work/name-now.png"
+    [ "$(compare -metric AE "$work/name-prompted.png" "$work/name-now.png" null: 2>&1 || true)" != 0 ]
+}
+
 # 5. A refused referral: both address fields still show their prompts.
 press_keys "$closing" alt+n
 box=$(wait_for_windows "$box_title" 1)
 press_keys "$box" Return
-sleep 0.3
-[ "$(grep -c . "$opened")" -eq 1 ] || fail "a refused referral opened an address"
+wait_for_windows "$box_title" 0 >/dev/null || fail "the refusal's box did not close"
 
-# 6. An accepted referral: a click into the name field, then the fields in
-#    tab order.
+# 6. An accepted referral: a click into the name field, which takes its
+#    prompt away, then the fields in tab order.
+name_field "$work/name-prompted.png"
 xdotool windowfocus --sync "$closing"
 xdotool mousemove --window "$closing" 60 249 click 1
-sleep 0.2
+wait_until 5 name_field_changed || fail "a click into the name field left its prompt there"
+# The app has answered the click, which came after the refusal: any
+# address the refusal handed to the browser has been handed over.
+wait_for_browsers
+[ "$(grep -c . "$opened")" -eq 1 ] || fail "a refused referral opened an address"
 xdotool type --delay 30 "Ann & Lee #1"
 xdotool key Tab Tab
 xdotool type --delay 30 "ann@home.example"

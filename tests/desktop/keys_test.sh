@@ -79,7 +79,15 @@ expect_drop_downs 0 "F10, Right, Right"
 xdotool key Return
 [ "$(wait_for_address 2)" = "$donation" ] || fail "F10, Right, Right, Return did not open the donation page: $(cat "$opened")"
 
-sleep 0.3
+# Each of the two ways opened its page once. Once the app has answered
+# later keys (F10, Down opens File again), it has handed the browser every
+# page those Returns would open.
+press_keys "$main" F10
+xdotool key Down
+expect_drop_downs 1 "F10, Down after Donate"
+xdotool key Escape Escape
+expect_drop_downs 0 "F10, Down, Escape, Escape after Donate"
+wait_for_browsers
 [ "$(grep -c . "$opened")" -eq 2 ] || fail "pages opened more than once: $(cat "$opened")"
 kill "$pid"
 trap - ERR

@@ -147,6 +147,17 @@ start_wm() {
     return 1
 }
 
+# Runs a command every tenth of a second until it succeeds, for at most
+# the given whole number of seconds; fails if it never did.
+wait_until() {  # seconds, command...
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    shift
+    until "$@"; do
+        [ "${EPOCHREALTIME//[!0-9]/}" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
+}
+
 # Waits until `count` visible windows have exactly this title; prints their ids.
 wait_for_windows() {
     local title=$1 count=$2 ids=""
@@ -251,14 +262,17 @@ red_pixels() {
 }
 
 # Four presses of Space on the main window, whose roll button has the
-# focus, throw the three dice and show the reading in red.
+# focus, throw the three dice and show the reading in red: at least twice
+# the red of before, within 5 seconds.
 expect_reading() {  # main window
-    local before after
+    local before
     before=$(red_pixels "$1")
     press_keys "$1" space space space space
-    sleep 0.5
-    after=$(red_pixels "$1")
-    [ "$after" -gt $((before * 2)) ] || fail "no reading shown after four presses ($before red pixels before, $after after)"
+    wait_until 5 more_red_than "$1" $((before * 2)) \
+        || fail "no reading shown after four presses ($before red pixels before, $(red_pixels "$1") after)"
+}
+more_red_than() {  # window, red pixels
+    [ "$(red_pixels "$1")" -gt "$2" ]
 }
 
 # A stand-in browser, first on the PATH, that writes each address it is
@@ -273,6 +287,19 @@ printf '%s\n' "\$1" >> "$opened"
 STUB
     chmod +x "$work/bin/xdg-open"
     export PATH="$work/bin:$PATH" BROWSER="$work/bin/xdg-open"
+}
+
+# Waits until no copy of the stand-in browser is running any more, so that
+# every address handed to it so far is in $opened. The app starts the
+# browser and goes on without waiting for it: a check that an address was
+# not opened first has the app answer something that came later, which
+# proves it has started every browser it was going to, then waits here.
+wait_for_browsers() {
+    wait_until 5 no_browser_running \
+        || { echo "the stand-in browser still runs: $(pgrep -af -- "$work/bin/xdg-open")" >&2; return 1; }
+}
+no_browser_running() {
+    ! pgrep -f -- "$work/bin/xdg-open" >/dev/null
 }
 
 # Waits until the stand-in browser has been given n addresses; prints the
