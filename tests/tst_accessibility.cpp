@@ -372,6 +372,8 @@ private slots:
         main->proceed();
         const QStringList reading = shownReading(main);
         QVERIFY(reading.constFirst().contains(QLatin1String("Number is ")));
+        // An empty label would be "contained" in any announcement.
+        QVERIFY(!reading.contains(QString()));
         QVERIFY2(containsAll(accessibleDescription(panel), reading), qPrintable(accessibleDescription(panel)));
         QVERIFY2(containsAll(accessibleDescription(roll), reading), qPrintable(accessibleDescription(roll)));
 
