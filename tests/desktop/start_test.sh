@@ -23,6 +23,7 @@ expect_start() {  # what the case is
     elapsed=$((($(date +%s%N) - started) / 1000000))
     [ "$elapsed" -le 5000 ] || fail "$1: the main window took $elapsed ms"
     if xdotool search --onlyvisible --name "^${box_title}\$" >/dev/null 2>&1; then fail "$1: a box came up"; fi
+    echo "start: $1: main window in $elapsed ms"
 }
 
 end_app() {
