@@ -11,6 +11,10 @@
 #include "ui/MainWindow.h"
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QMap>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -21,6 +25,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <memory>
 
 using namespace kavo;
@@ -122,6 +128,70 @@ QStringList unnamedControls(QWidget *window)
                                                            : widget->objectName());
     }
     return unnamed;
+}
+
+// The colours a widget's text is drawn in and on, where it shows text.
+struct Ink
+{
+    QColor text;
+    QColor face;
+};
+
+// What shows behind a widget that does not paint its own background: the
+// nearest of it and its ancestors that does, or the window.
+QColor faceBehind(const QWidget *widget)
+{
+    for (const QWidget *at = widget; at; at = at->parentWidget()) {
+        if (at->isWindow() || at->autoFillBackground())
+            return at->palette().color(QPalette::Window);
+    }
+    return widget->palette().color(QPalette::Window);
+}
+
+// The text colours of a widget and the face each is drawn on. A group
+// box's title is drawn in its window text colour by some styles and in the
+// colour the style names (its text colour) by others: both count.
+QList<Ink> inksOf(const QWidget *widget)
+{
+    const QPalette &palette = widget->palette();
+    if (qobject_cast<const QAbstractButton *>(widget))
+        return {{palette.color(QPalette::ButtonText), palette.color(QPalette::Button)}};
+    if (qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QPlainTextEdit *>(widget))
+        return {{palette.color(QPalette::Text), palette.color(QPalette::Base)}};
+    if (const auto *box = qobject_cast<const QGroupBox *>(widget)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        const auto title = QRgb(box->style()->styleHint(QStyle::SH_GroupBox_TextLabelColor, &option, box));
+        return {{palette.color(QPalette::WindowText), faceBehind(box)}, {QColor::fromRgba(title), faceBehind(box)}};
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(widget); label && !label->text().isEmpty())
+        return {{palette.color(QPalette::WindowText), faceBehind(label)}};
+    return {};
+}
+
+// The contrast ratio of two colours as the Web Content Accessibility
+// Guidelines define it, 1 to 21.
+double contrast(const QColor &one, const QColor &other)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double a = luminance(one) + 0.05;
+    const double b = luminance(other) + 0.05;
+    return std::max(a, b) / std::min(a, b);
+}
+
+// A desktop's palette: its faces, and the text on them.
+QPalette desktopPalette(const QColor &face, const QColor &text, const QColor &field)
+{
+    QPalette palette(face, face);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::Base, field);
+    return palette;
 }
 
 }  // namespace
@@ -403,6 +473,63 @@ private slots:
         // Clients that keep states learn what the raised panel covered.
         QVERIFY(wasSent(QAccessible::ObjectHide, QStringLiteral("cmdProceed")));
         QVERIFY(wasSent(QAccessible::ObjectShow, QStringLiteral("cmdBack")));
+    }
+
+    // Where the windows fix a text colour they fix the face behind it too,
+    // so no desktop palette, dark or high-contrast, can put the two close:
+    // a text whose colours change with the palette reads at 4.5 to 1 under
+    // each, one whose colours the window fixes is the same under all.
+    void textReadsUnderEveryPalette_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window with a reading") << QStringLiteral("frmMain");
+        QTest::newRow("About box") << QStringLiteral("frmAbout");
+        QTest::newRow("closing screen") << QStringLiteral("frmClosing");
+    }
+
+    void textReadsUnderEveryPalette()
+    {
+        QFETCH(QString, window);
+        const QList<std::pair<QString, QPalette>> palettes = {
+            {QStringLiteral("light"), QApplication::style()->standardPalette()},
+            {QStringLiteral("dark"), desktopPalette(QColor(53, 53, 53), Qt::white, QColor(42, 42, 42))},
+            {QStringLiteral("high contrast"), desktopPalette(Qt::black, Qt::yellow, Qt::black)},
+        };
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+
+        // Per widget and text colour: the colours under each palette, and
+        // what was too close under which.
+        QMap<QString, QList<Ink>> seen;
+        QMap<QString, QStringList> tooClose;
+        for (const auto &[name, palette] : palettes) {
+            QApplication::setPalette(palette);
+            FakePlatform fake;
+            const std::unique_ptr<QWidget> shown = shownWindow(window, fake, 4);
+            for (const QWidget *widget : shown->findChildren<QWidget *>()) {
+                const QList<Ink> inks = inksOf(widget);
+                for (qsizetype i = 0; i < inks.size(); ++i) {
+                    const Ink &ink = inks.at(i);
+                    const QString key = widget->objectName() + QStringLiteral(" colour ") + QString::number(i + 1);
+                    seen[key].append(ink);
+                    if (contrast(ink.text, ink.face) < 4.5)
+                        tooClose[key].append(QStringLiteral("%1 on %2 under the %3 palette, %4 to 1")
+                                                 .arg(ink.text.name(), ink.face.name(), name)
+                                                 .arg(contrast(ink.text, ink.face), 0, 'f', 1));
+                }
+            }
+        }
+        QStringList unreadable;
+        for (auto it = tooClose.cbegin(); it != tooClose.cend(); ++it) {
+            // A pair the design fixes outright stays as designed.
+            const QList<Ink> &inks = seen.value(it.key());
+            const bool fixed = std::all_of(inks.cbegin(), inks.cend(), [&inks](const Ink &ink) {
+                return ink.text == inks.first().text && ink.face == inks.first().face;
+            });
+            if (!fixed)
+                unreadable.append(it.key() + QStringLiteral(": ") + it.value().join(QStringLiteral(", ")));
+        }
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QLatin1String("; "))));
     }
 };
 

@@ -54,7 +54,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(twipsRect(4035, 3360, 1260, 345));
     ok->setFont(verdana(8.25, Weight::Bold));
-    ok->setPalette(QPalette());
+    useDesktopColours(ok);
     ok->setDefault(true);  // Enter; Esc closes a QDialog by itself
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

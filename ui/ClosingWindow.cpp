@@ -66,6 +66,7 @@ ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidg
     m_visitButton->setCursor(handCursor());
     QPalette visitPalette;
     visitPalette.setColor(QPalette::ButtonText, Colour::linkBlue);
+    visitPalette.setColor(QPalette::Button, Colour::buttonFace);
     m_visitButton->setPalette(visitPalette);
     fitText(m_visitButton);  // a long forum domain gets a smaller font
     connect(m_visitButton, &QPushButton::clicked, this, &ClosingWindow::visitForum);
@@ -73,7 +74,7 @@ ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidg
     m_exitButton = new QPushButton(QStringLiteral("E&xit"), this);
     m_exitButton->setObjectName(QStringLiteral("cmdClose"));
     m_exitButton->setGeometry(twipsRect(6000, 2760, 1245, 375));
-    m_exitButton->setPalette(QPalette());
+    useDesktopColours(m_exitButton);
     // Leaving by the button is closing the window: one request either way.
     connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -98,7 +99,7 @@ void ClosingWindow::createOtherProgramsPanel()
     panel->setObjectName(QStringLiteral("Frame6"));
     panel->setGeometry(twipsRect(7320, 120, 3735, 4575));
     panel->setFont(verdana(9.75, Weight::Bold));
-    setColours(panel, Qt::white, Qt::darkBlue);
+    setPanelColours(panel, Qt::white, Qt::darkBlue);
 
     auto *programs = new QLabel(textResource(QStringLiteral("other-programs.txt")), panel);
     programs->setObjectName(QStringLiteral("Label3"));

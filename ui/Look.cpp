@@ -3,6 +3,7 @@
 #include "resources/Product.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QPixmap>
 #include <QWidget>
@@ -63,12 +64,20 @@ void setTextColour(QWidget *widget, const QColor &text)
     widget->setPalette(palette);
 }
 
-void setPanelColours(QWidget *panel, const QColor &text)
+void setPanelColours(QWidget *panel, const QColor &text, const QColor &background)
 {
-    setColours(panel, text, Qt::black);
+    setColours(panel, text, background);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Text, text);
     panel->setPalette(palette);
+}
+
+void useDesktopColours(QWidget *control)
+{
+    // Every role set, so that none is taken from the panel.
+    QPalette desktop = QApplication::palette(control);
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    control->setPalette(desktop);
 }
 
 const QCursor &handCursor()

@@ -19,6 +19,9 @@ namespace Colour {
 inline const QColor paleYellow(255, 255, 128);  // the main window's text
 inline const QColor darkRed(192, 0, 0);
 inline const QColor linkBlue(0, 0, 192);
+// The face of a button as the desktop the app was designed on draws it,
+// fixed under the fixed blue of the forum button whatever the palette.
+inline const QColor buttonFace(240, 240, 240);
 }  // namespace Colour
 
 enum class Weight { Regular, Bold };
@@ -31,9 +34,14 @@ QFont msSansSerif(double points);
 // Text and background colour; the background is filled only where asked.
 void setColours(QWidget *widget, const QColor &text, const QColor &background);
 void setTextColour(QWidget *widget, const QColor &text);
-// A black panel of the main window whose own text and that of its
-// children is `text`.
-void setPanelColours(QWidget *panel, const QColor &text);
+// A panel (a group box) whose own text, its title included, and that of
+// its children is `text`, on `background`: styles draw a title in the
+// window text colour or in the text colour, so both are set.
+void setPanelColours(QWidget *panel, const QColor &text, const QColor &background = Qt::black);
+
+// A control drawn in the desktop's colours, not its panel's: the panels'
+// fixed text colours stop at it.
+void useDesktopColours(QWidget *control);
 
 const QCursor &handCursor();
 QIcon applicationIcon();

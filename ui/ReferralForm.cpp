@@ -15,7 +15,7 @@ ReferralForm::ReferralForm(QWidget *parent)
     setObjectName(QStringLiteral("Frame2"));
     setGeometry(twipsRect(120, 3240, 7065, 1455));
     setFont(verdana(9.75, Weight::Bold));
-    setColours(this, Qt::white, Qt::darkBlue);
+    setPanelColours(this, Qt::white, Qt::darkBlue);
 
     using Spaces = PromptedLineEdit::Spaces;
     auto field = [this](const char *name, const QString &prompt, Spaces spaces, const QRect &geometry) {
@@ -23,7 +23,7 @@ ReferralForm::ReferralForm(QWidget *parent)
         edit->setLimit(spaces == Spaces::Refused ? ReferralLimit::email : ReferralLimit::name);
         edit->setGeometry(geometry);
         edit->setFont(verdana(8.25));
-        edit->setPalette(QPalette());
+        useDesktopColours(edit);
         edit->setAccessibleName(prompt);
         connect(edit, &PromptedLineEdit::spaceRefused, this, [this, edit] { Q_EMIT spaceRefused(edit); });
         return edit;
@@ -41,7 +41,7 @@ ReferralForm::ReferralForm(QWidget *parent)
     m_message = new PromptedTextEdit(QStringLiteral("txtMessage"), ReferralPrompt::yourMessage(), this);
     m_message->setGeometry(twipsRect(4800, 3600, 1815, 495));
     m_message->setFont(verdana(8.25));
-    m_message->setPalette(QPalette());
+    useDesktopColours(m_message);
     m_message->setAccessibleName(ReferralPrompt::yourMessage());
     m_message->setLimit(ReferralLimit::message);
     m_message->setText(ReferralPrompt::yourMessage() + QLatin1String("\r\n"));
@@ -50,7 +50,7 @@ ReferralForm::ReferralForm(QWidget *parent)
     m_sendButton->setObjectName(QStringLiteral("cmdSubmit"));
     m_sendButton->setGeometry(twipsRect(1920, 1080, 3375, 285));
     m_sendButton->setFont(verdana(8.25, Weight::Bold));
-    m_sendButton->setPalette(QPalette());
+    useDesktopColours(m_sendButton);
 }
 
 Referral ReferralForm::referral() const

@@ -61,7 +61,7 @@ ResultPanel::ResultPanel(QWidget *parent)
     m_startOverButton->setObjectName(QStringLiteral("cmdBack"));
     m_startOverButton->setGeometry(twipsRect(2055, 3740, 4845, 375));
     m_startOverButton->setFont(verdana(8.25, Weight::Bold));
-    m_startOverButton->setPalette(QPalette());
+    useDesktopColours(m_startOverButton);
 }
 
 void ResultPanel::showResult(const ReadingResult &result)

@@ -61,7 +61,7 @@ RollPanel::RollPanel(QWidget *parent)
     m_rollButton->setObjectName(QStringLiteral("cmdProceed"));
     m_rollButton->setGeometry(twipsRect(2055, 3375, 4845, 375));
     m_rollButton->setFont(verdana(8.25, Weight::Bold));
-    m_rollButton->setPalette(QPalette());
+    useDesktopColours(m_rollButton);
     showThrowsDone(0);
 }
 
