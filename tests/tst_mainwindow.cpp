@@ -375,10 +375,16 @@ void MainWindowTest::sharedAccessKeyActsOnTheFirstPress()
     QVERIFY(fake.openedAddresses.isEmpty());
     QCOMPARE(window.menuBar()->activeAction(), nullptr);
 
-    // F10 highlights File; the arrows lead on to Donate, which opens its
-    // page on Return.
+    // F10 highlights File, where the user can see it; the arrows lead on
+    // to Donate, which opens its page on Return.
+    const QImage menusBefore = window.menuBar()->grab().toImage();
     QTest::keyClick(window.focusWidget(), Qt::Key_F10);
     QCOMPARE(window.menuBar()->activeAction(), action(&window, QStringLiteral("mnuFile")));
+    const QRect file = window.menuBar()->actionGeometry(action(&window, QStringLiteral("mnuFile")));
+    const QImage menusAfter = window.menuBar()->grab().toImage();
+    QVERIFY2(menusAfter.copy(file) != menusBefore.copy(file), "F10 left File looking as it did");
+    const QRect help = window.menuBar()->actionGeometry(action(&window, QStringLiteral("mnuHelp")));
+    QCOMPARE(menusAfter.copy(help), menusBefore.copy(help));
     QTest::keyClick(window.menuBar(), Qt::Key_Right);
     QTest::keyClick(window.menuBar(), Qt::Key_Right);
     QCOMPARE(window.menuBar()->activeAction(), action(&window, QStringLiteral("mnuDonate")));

@@ -5,6 +5,7 @@
 #include "BrandStrip.h"
 #include "LinkLabel.h"
 #include "Look.h"
+#include "MenuBarStyle.h"
 #include "PageOpener.h"
 #include "platform/RandomSource.h"
 #include "resources/Resources.h"
@@ -38,6 +39,9 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    auto *menuBarStyle = new MenuBarStyle;
+    menuBarStyle->setParent(m_menuBar);
+    m_menuBar->setStyle(menuBarStyle);
     layout->setMenuBar(m_menuBar);
     layout->addWidget(createClientArea());
 
