@@ -392,10 +392,12 @@ private slots:
         QTest::newRow("main window") << QStringLiteral("frmMain") << QString() << QAccessible::Window;
         QTest::newRow("closing screen") << QStringLiteral("frmClosing") << QString() << QAccessible::Window;
         QTest::newRow("about box stays a dialog") << QStringLiteral("frmAbout") << QString() << QAccessible::Dialog;
-        QTest::newRow("visit button, checkable to spring back")
+        QTest::newRow("visit button, which springs back")
             << QStringLiteral("frmClosing") << QStringLiteral("Check1") << QAccessible::Button;
         QTest::newRow("exit button") << QStringLiteral("frmClosing") << QStringLiteral("cmdClose")
                                      << QAccessible::Button;
+        QTest::newRow("About box's line, decoration") << QStringLiteral("frmAbout") << QStringLiteral("Line2")
+                                                      << QAccessible::Separator;
     }
 
     void windowsAndButtonsReportTheirRoles()

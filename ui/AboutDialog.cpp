@@ -5,11 +5,11 @@
 #include "PageOpener.h"
 #include "resources/Product.h"
 #include "resources/Resources.h"
+#include "Rule.h"
 #include "TextFit.h"
 #include "Twips.h"
 #include "WindowPlacement.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -99,10 +99,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     // line above the business offer.
     fitText(homePage, twipsRect(750, 1605, 4545, 435));
 
-    auto *line = new QFrame(this);
-    line->setObjectName(QStringLiteral("Line2"));
+    auto *line = new Rule(QStringLiteral("Line2"), Qt::red, this);
     line->setGeometry(twips(-60), twips(3270) - 1, twips(7200 + 60), 2);
-    setColours(line, Qt::red, Qt::red);
 
     ok->setFocus();
 }

@@ -1,8 +1,8 @@
 #include "Accessibility.h"
 
 #include "LinkLabel.h"
+#include "Rule.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QRegion>
@@ -43,17 +43,17 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleLinkFactory(const QString &className, QObject *object)
+// The app's own widgets: a link label is a link, a rule a separator.
+QAccessibleInterface *ownWidgetFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("kavo::LinkLabel"))
         if (auto *label = qobject_cast<LinkLabel *>(object))
             return new AccessibleLink(label);
+    if (className == QLatin1String("kavo::Rule"))
+        if (auto *rule = qobject_cast<Rule *>(object))
+            return new QAccessibleWidget(rule, QAccessible::Separator);
     return nullptr;
 }
-
-// Read at every question rather than when the interface is made: Qt makes
-// a button's interface while the button is still being built.
-constexpr char pushButtonProperty[] = "kavoAccessiblePushButton";
 
 bool isShowing(const QAccessible::State &state)
 {
@@ -70,7 +70,7 @@ bool paintsOwnBackground(const QWidget *widget)
 // private classes; the only way to keep all they do (texts, actions, the
 // text of an editor) is to take the one Qt makes and pass every question on
 // to it.
-class AmendedInterface final : public QAccessibleInterface, public QAccessibleActionInterface
+class AmendedInterface final : public QAccessibleInterface
 {
 public:
     explicit AmendedInterface(QAccessibleInterface *qtOwn)
@@ -129,7 +129,7 @@ public:
         // calls a filler: nothing would announce it as a window.
         if (widget && widget->isWindow() && role == QAccessible::Client)
             return QAccessible::Window;
-        return pushButton() ? QAccessible::Button : role;
+        return role;
     }
 
     QAccessible::State state() const override
@@ -138,58 +138,13 @@ public:
         const QWidget *widget = this->widget();
         if (widget && !state.invisible && isOutOfView(widget))
             state.offscreen = true;
-        if (pushButton()) {
-            state.checkable = false;
-            state.checked = false;
-        }
         return state;
     }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ActionInterface && pushButton())
-            return static_cast<QAccessibleActionInterface *>(this);
-        return m_qtOwn->interface_cast(type);
-    }
-
-    // The actions of a button reported as a push button; Qt's would toggle
-    // it without a click.
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (const QAbstractButton *button = pushButton(); button && button->isEnabled())
-            names.append(pressAction());
-        if (QAccessibleActionInterface *own = m_qtOwn->actionInterface())
-            for (const QString &name : own->actionNames())
-                if (name != pressAction() && name != toggleAction())
-                    names.append(name);
-        return names;
-    }
-
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction()) {
-            if (QAbstractButton *button = pushButton(); button && button->isEnabled())
-                button->animateClick();
-        } else if (QAccessibleActionInterface *own = m_qtOwn->actionInterface()) {
-            own->doAction(name);
-        }
-    }
-
-    QStringList keyBindingsForAction(const QString &name) const override
-    {
-        QAccessibleActionInterface *own = m_qtOwn->actionInterface();
-        return own ? own->keyBindingsForAction(name) : QStringList();
-    }
+    void *interface_cast(QAccessible::InterfaceType type) override { return m_qtOwn->interface_cast(type); }
 
 private:
     QWidget *widget() const { return qobject_cast<QWidget *>(object()); }
-
-    QAbstractButton *pushButton() const
-    {
-        auto *button = qobject_cast<QAbstractButton *>(object());
-        return button && button->property(pushButtonProperty).toBool() ? button : nullptr;
-    }
 
     QAccessibleInterface *m_qtOwn;
     QAccessible::Id m_qtOwnId;
@@ -225,8 +180,8 @@ void installAccessibility()
 {
     static const bool installed = [] {
         // Qt asks the factory installed last first: the amendments wrap
-        // whatever interface a widget gets, a link's included.
-        QAccessible::installFactory(accessibleLinkFactory);
+        // whatever interface a widget gets, a link's and a rule's included.
+        QAccessible::installFactory(ownWidgetFactory);
         QAccessible::installFactory(amendedInterface);
         return true;
     }();
@@ -251,11 +206,6 @@ bool isOutOfView(const QWidget *widget)
             return true;
     }
     return seen.isEmpty();
-}
-
-void reportAsPushButton(QAbstractButton *button)
-{
-    button->setProperty(pushButtonProperty, true);
 }
 
 void reportRestacked(const QWidget *raised)

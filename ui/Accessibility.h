@@ -2,7 +2,6 @@
 
 #include <QtGlobal>
 
-QT_FORWARD_DECLARE_CLASS(QAbstractButton)
 QT_FORWARD_DECLARE_CLASS(QString)
 QT_FORWARD_DECLARE_CLASS(QWidget)
 
@@ -23,11 +22,6 @@ void installAccessibility();
 // it is cut off by the edge of an ancestor or covered by widgets that paint
 // their own background and are stacked above it or above an ancestor.
 bool isOutOfView(const QWidget *widget);
-
-// A checkable button that springs back when clicked is a push button to the
-// user: report it as one, with a press action that clicks it, instead of a
-// check box that toggles without clicking.
-void reportAsPushButton(QAbstractButton *button);
 
 // Call after raising `raised`: tells clients that keep the states of what
 // they have seen which controls came into view and which went out of it.

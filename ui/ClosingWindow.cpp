@@ -55,12 +55,11 @@ ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidg
     m_promotion->setWordWrap(true);
     m_promotion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // A checkable push button that springs back, as the forum link.
+    // The forum link as a push button: every press opens the forum, and it
+    // stays up.
     m_visitButton = new QPushButton(
         QStringLiteral("Click Here To Visit ") + PageCatalogue::forumWwwHost() + QStringLiteral(" Now"), this);
     m_visitButton->setObjectName(QStringLiteral("Check1"));
-    m_visitButton->setCheckable(true);
-    reportAsPushButton(m_visitButton);
     m_visitButton->setGeometry(twipsRect(30, 2040, 7185, 555));
     m_visitButton->setFont(verdana(14.25));
     m_visitButton->setCursor(handCursor());
@@ -69,7 +68,7 @@ ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidg
     visitPalette.setColor(QPalette::Button, Colour::buttonFace);
     m_visitButton->setPalette(visitPalette);
     fitText(m_visitButton);  // a long forum domain gets a smaller font
-    connect(m_visitButton, &QPushButton::clicked, this, &ClosingWindow::visitForum);
+    connect(m_visitButton, &QPushButton::clicked, this, [] { PageOpener::open(Page::ForumHome); });
 
     m_exitButton = new QPushButton(QStringLiteral("E&xit"), this);
     m_exitButton->setObjectName(QStringLiteral("cmdClose"));
@@ -128,15 +127,6 @@ void ClosingWindow::setKeyboardOrder()
 QString ClosingWindow::promotionalParagraph(int number)
 {
     return textResourceLines(QStringLiteral("closing-paragraphs.txt")).value(number);
-}
-
-void ClosingWindow::visitForum()
-{
-    // Every click opens the forum once and the button springs back.
-    if (!m_visitButton->isChecked())
-        return;
-    m_visitButton->setChecked(false);
-    PageOpener::open(Page::ForumHome);
 }
 
 void ClosingWindow::sendReferral()

@@ -40,7 +40,6 @@ private:
     void createOtherProgramsPanel();
     void setKeyboardOrder();
 
-    void visitForum();
     void sendReferral();
     void refuseSpace(QWidget *field);
 
