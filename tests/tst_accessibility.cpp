@@ -477,6 +477,44 @@ private slots:
         QVERIFY(wasSent(QAccessible::ObjectShow, QStringLiteral("cmdBack")));
     }
 
+    // Entering a referral field clears its prompt, which a screen reader
+    // hears as text removed; it must hear first that the field has the
+    // focus, or it takes the focus for old news and names nothing.
+    void fieldHasTheFocusBeforeItsPromptGoes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("your name") << QStringLiteral("txtName");
+        QTest::newRow("your email address") << QStringLiteral("txtEmail");
+        QTest::newRow("friend's name") << QStringLiteral("txtFriendName");
+        QTest::newRow("friend's email address") << QStringLiteral("txtFriendEmail");
+    }
+
+    void fieldHasTheFocusBeforeItsPromptGoes()
+    {
+        QFETCH(QString, field);
+        FakePlatform fake;
+        const std::unique_ptr<QWidget> window = shownWindow(QStringLiteral("frmClosing"), fake);
+        window->activateWindow();
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")
+            || !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+            QSKIP("no accessibility bridge is on");
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QWidget *entered = control(window.get(), field);
+        sentEvents.clear();
+        QAccessible::installUpdateHandler(recordEvent);
+        const auto uninstall = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+
+        entered->setFocus(Qt::TabFocusReason);
+
+        QStringList order;
+        for (const SentEvent &sent : std::as_const(sentEvents))
+            if (sent.objectName == field)
+                order.append(QString::number(int(sent.type), 16));
+        const QString focus = QString::number(int(QAccessible::Focus), 16);
+        QVERIFY2(!order.isEmpty() && order.first() == focus, qPrintable(order.join(QLatin1Char(' '))));
+        QVERIFY2(order.size() > 1, "the prompt went without a word");
+    }
+
     // Where the windows fix a text colour they fix the face behind it too,
     // so no desktop palette, dark or high-contrast, can put the two close:
     // a text whose colours change with the palette reads at 4.5 to 1 under

@@ -1,5 +1,6 @@
 #include "PromptedField.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -52,8 +53,17 @@ void applyRule(Field *field, const QFocusEvent *event, Rule rule, const QString 
         return;
     const QString current = field->text();
     const QString next = rule(current, prompt);
-    if (next != current)
-        field->setText(next);
+    if (next == current)
+        return;
+    // Qt tells screen readers of the focus only once the field has taken
+    // it, after this: a reader that heard the prompt go first takes that
+    // for the news and the focus for old news, and names nothing. So it
+    // hears of the focus first (a second word of it changes nothing).
+    if (event->gotFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(field, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+    field->setText(next);
 }
 
 }  // namespace
