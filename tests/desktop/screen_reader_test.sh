@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The app as a screen reader that caches what it sees meets it: the reading
+# reaches it after four presses, and focus names the referral fields.
+# screen_reader_client.py is the reader; this script gives it the
+# session's accessibility bus and the app. Needs python3-gi and
+# gir1.2-atspi-2.0.
+#
+# Not yet among the CTest tests: the reading does not reach such a reader.
+# The result panel, covered until the fourth press, is reported neither
+# showing nor visible (Qt's bridge reports the two together), and when it
+# comes to the front only "showing" can be sent (Qt's bridge has no event
+# for "visible"), so the reader keeps it as not visible.
+source "$(dirname "$0")/xsession.sh"
+
+main_title="Kavo Zizurizedu Vezidozido v1.0"
+launcher=/usr/libexec/at-spi-bus-launcher
+[ -x "$launcher" ] || fail "no $launcher (package at-spi2-core)"
+"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+wait_until 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null \
+    || fail "the accessibility bus did not come up: $(cat "$work/at-spi.log")"
+
+# The toolkit's bridge comes on as it would for a screen reader running
+# from the start of the session.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$app" & pid=$!
+main=$(wait_for_window_of_width "$main_title" 597)
+/usr/bin/python3 "$(dirname "$0")/screen_reader_client.py" "$main" || fail "the screen reader did not get what it should"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+echo "screen reader: the reading and the referral fields reach a reader that caches what it sees"
