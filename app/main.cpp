@@ -5,6 +5,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/Terminal.h"
 #include "resources/Product.h"
+#include "ui/Accessibility.h"
 #include "ui/Look.h"
 
 #include <QApplication>
@@ -71,6 +72,7 @@ int main(int argc, char *argv[])
     if (!commandLine.styleChosen && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
         QApplication::setStyle(QStyleFactory::create(kavo::desktopStyleName()));
     QApplication::setWindowIcon(kavo::applicationIcon());
+    kavo::installAccessibility();
     QGuiApplication::setDesktopFileName(kavo::product::desktopFileName());
 
     kavo::QtPlatform platform;

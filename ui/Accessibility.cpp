@@ -178,14 +178,10 @@ void reportShowing(QWidget *widget)
 
 void installAccessibility()
 {
-    static const bool installed = [] {
-        // Qt asks the factory installed last first: the amendments wrap
-        // whatever interface a widget gets, a link's and a rule's included.
-        QAccessible::installFactory(ownWidgetFactory);
-        QAccessible::installFactory(amendedInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    // Qt asks the factory installed last first: the amendments wrap
+    // whatever interface a widget gets, a link's and a rule's included.
+    QAccessible::installFactory(ownWidgetFactory);
+    QAccessible::installFactory(amendedInterface);
 }
 
 bool isOutOfView(const QWidget *widget)

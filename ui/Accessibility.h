@@ -14,8 +14,8 @@ namespace kavo {
 // top-level window as a filler. Once installed, every widget built after
 // keeps the interface Qt gives it, amended: a control no pixel of which can
 // be seen is off screen, hit testing finds what is in front, a top-level
-// window is a window. Call it before building a window; later calls do
-// nothing.
+// window is a window. Installed once, at start-up, before any window is
+// built.
 void installAccessibility();
 
 // Whether nothing of `widget` can be seen within its window: every part of

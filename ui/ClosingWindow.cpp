@@ -1,6 +1,5 @@
 #include "ClosingWindow.h"
 
-#include "Accessibility.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "PageOpener.h"
@@ -25,7 +24,6 @@ ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidg
     : QWidget(parent)
     , m_messages(messages)
 {
-    installAccessibility();
     setObjectName(QStringLiteral("frmClosing"));
     dressAppWindow(this, MinimiseBox::No);
     // The last word of a run stays above ordinary windows.

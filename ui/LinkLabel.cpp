@@ -1,6 +1,5 @@
 #include "LinkLabel.h"
 
-#include "Accessibility.h"
 #include "Look.h"
 
 #include <QMouseEvent>
@@ -10,7 +9,6 @@ namespace kavo {
 LinkLabel::LinkLabel(const QString &name, const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
-    installAccessibility();
     setObjectName(name);
     setCursor(handCursor());
     setTextFormat(Qt::PlainText);

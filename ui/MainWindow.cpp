@@ -29,7 +29,6 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
     : QWidget(parent)
     , m_random(random)
 {
-    installAccessibility();
     setObjectName(QStringLiteral("frmMain"));
     dressAppWindow(this, MinimiseBox::Yes);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Accessibility.h"
+
 #include <QApplication>
 #include <QObject>
 #include <QTest>
@@ -37,6 +39,7 @@ void deleteLeftoverWindows();
     {                                                                                                          \
         QApplication application(argc, argv);                                                                  \
         kavo::testing::useFusionStyle();                                                                       \
+        kavo::installAccessibility();                                                                          \
         TestObject test;                                                                                       \
         QTEST_SET_MAIN_SOURCE_PATH                                                                             \
         return QTest::qExec(&test, argc, argv);                                                                \
