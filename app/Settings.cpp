@@ -31,7 +31,15 @@ std::optional<QString> Settings::read(const QString &name) const
 
 bool Settings::write(const QString &name, const QString &value)
 {
-    return m_store.write(keyFor(m_store, name), SettingsCodec::encode(value));
+    return write({{name, value}});
+}
+
+bool Settings::write(const QList<std::pair<QString, QString>> &values)
+{
+    QList<SettingValue> encoded;
+    for (const auto &[name, value] : values)
+        encoded.append({keyFor(m_store, name), SettingsCodec::encode(value)});
+    return m_store.write(encoded);
 }
 
 }  // namespace kavo

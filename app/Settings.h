@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 #include <optional>
 
@@ -20,6 +23,9 @@ public:
     std::optional<QString> read(const QString &name) const;
     // False when the value did not reach the disk.
     bool write(const QString &name, const QString &value);
+    // Name and value pairs, saved together: false unless all reached the
+    // disk.
+    bool write(const QList<std::pair<QString, QString>> &values);
 
 private:
     SettingsStore &m_store;

@@ -76,7 +76,7 @@ UpdateReminder::Outcome UpdateReminder::run()
     if (!day) {
         // First start, or a day that no longer reads as one: start counting
         // afresh instead of never asking again.
-        if (!settings.write(install, QStringLiteral("1")) || !settings.write(duration, today))
+        if (!settings.write({{install, QStringLiteral("1")}, {duration, today}}))
             qCDebug(lcReminder) << "first-start settings not stored";
         return Outcome::NothingMore;
     }
@@ -94,7 +94,7 @@ UpdateReminder::Outcome UpdateReminder::run()
     // Both settings reach the disk before the page opens; if they do not,
     // nothing more happens and the question comes again next time.
     const std::optional<QString> marker = settings.read(install);
-    if (!marker || !settings.write(install, repairedInstallMarker(*marker)) || !settings.write(duration, today)) {
+    if (!marker || !settings.write({{install, repairedInstallMarker(*marker)}, {duration, today}})) {
         qCDebug(lcReminder) << "answer not stored: the download page stays closed";
         return Outcome::NothingMore;
     }

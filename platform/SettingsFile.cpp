@@ -6,6 +6,8 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace kavo {
 
 QString SettingsFileStore::application() const
@@ -30,23 +32,29 @@ std::optional<QString> read(const SettingKey &key)
     return store->value(key.name, QString()).toString();
 }
 
-bool write(const SettingKey &key, const QString &value)
+bool write(const QList<SettingValue> &values)
 {
-    const std::unique_ptr<QSettings> store = openStore(key.application, Access::Write);
+    if (values.isEmpty())
+        return true;
+    const std::unique_ptr<QSettings> store = openStore(values.first().key.application, Access::Write);
     if (!store)
         return false;
-    store->beginGroup(key.section);
-    store->setValue(key.name, value);
-    store->endGroup();
+    for (const SettingValue &setting : values) {
+        Q_ASSERT(setting.key.application == values.first().key.application);
+        store->beginGroup(setting.key.section);
+        store->setValue(setting.key.name, setting.value);
+        store->endGroup();
+    }
     store->sync();
     switch (store->status()) {
     case QSettings::NoError:
         return true;
     case QSettings::FormatError:
         // The store was damaged before: QSettings says so for the whole
-        // session, though it wrote the value with what it could read. What
-        // counts is whether the value is there now.
-        return read(key) == value;
+        // session, though it wrote the values with what it could read. What
+        // counts is whether they are there now.
+        return std::all_of(values.cbegin(), values.cend(),
+                           [](const SettingValue &setting) { return read(setting.key) == setting.value; });
     case QSettings::AccessError:
         break;
     }

@@ -15,7 +15,8 @@ namespace kavo {
 namespace SettingsFile {
 
 std::optional<QString> read(const SettingKey &key);
-bool write(const SettingKey &key, const QString &value);
+// One store's values, saved together.
+bool write(const QList<SettingValue> &values);
 
 }  // namespace SettingsFile
 
@@ -27,7 +28,7 @@ public:
     SettingsFileStore() = default;
     QString application() const override;
     std::optional<QString> read(const SettingKey &key) override { return SettingsFile::read(key); }
-    bool write(const SettingKey &key, const QString &value) override { return SettingsFile::write(key, value); }
+    bool write(const QList<SettingValue> &values) override { return SettingsFile::write(values); }
 };
 
 }  // namespace kavo

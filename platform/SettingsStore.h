@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -14,6 +15,12 @@ struct SettingKey
     QString name;
 };
 
+struct SettingValue
+{
+    SettingKey key;
+    QString value;
+};
+
 // The per-user store of settings.
 class SettingsStore
 {
@@ -24,9 +31,11 @@ public:
     // renamed executable starts a store of its own.
     virtual QString application() const = 0;
     // A missing entry reads as the empty text; nothing at all when the store
-    // cannot be read. Writing answers whether the value reached the disk.
+    // cannot be read.
     virtual std::optional<QString> read(const SettingKey &key) = 0;
-    virtual bool write(const SettingKey &key, const QString &value) = 0;
+    // Writes the values of one application's store together, in one save
+    // to the disk; answers whether all of them reached it.
+    virtual bool write(const QList<SettingValue> &values) = 0;
 
 protected:
     SettingsStore() = default;

@@ -115,9 +115,13 @@ void ReminderTest::reminder()
     if (!storedDuration.isNull())
         QVERIFY(settings.write(duration, storedDuration));
     fake.events.clear();
+    fake.saves = 0;
     fake.answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};
 
     const UpdateReminder::Outcome outcome = UpdateReminder(fake, fake, fake).run();
+    // Both values in one save: one sync to the disk before the window
+    // shows, and never one value without the other.
+    QCOMPARE(fake.saves, writes ? 1 : 0);
 
     QCOMPARE(readOrMark(settings.read(install)), installAfter);
     QCOMPARE(readOrMark(settings.read(duration)), durationAfter);

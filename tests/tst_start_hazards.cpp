@@ -227,7 +227,7 @@ void StartHazardsTest::storeThatIsNoFileAnswersAtOnce()
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(SettingsFile::read(key(QStringLiteral("a"))), std::nullopt);
-    QVERIFY(!SettingsFile::write(key(QStringLiteral("a")), QStringLiteral("1")));
+    QVERIFY(!SettingsFile::write({{key(QStringLiteral("a")), QStringLiteral("1")}}));
     QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(QFileInfo(fifo).exists());
 }
@@ -258,13 +258,13 @@ void StartHazardsTest::storeLockLeftBehind()
     QFETCH(std::function<QByteArray()>, contents);
     QFETCH(bool, writes);
     TemporarySettings settings;
-    QVERIFY(SettingsFile::write(key(QStringLiteral("kept")), QStringLiteral("stored before")));
+    QVERIFY(SettingsFile::write({{key(QStringLiteral("kept")), QStringLiteral("stored before")}}));
     const QString lock = settings.storeFile(program) + QLatin1String(".lock");
     QVERIFY(contents ? writeFile(lock, contents()) : QDir().mkpath(lock));
 
     QElapsedTimer timer;
     timer.start();
-    QCOMPARE(SettingsFile::write(key(QStringLiteral("new")), QStringLiteral("2")), writes);
+    QCOMPARE(SettingsFile::write({{key(QStringLiteral("new")), QStringLiteral("2")}}), writes);
     QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(SettingsFile::read(key(QStringLiteral("kept"))), QStringLiteral("stored before"));
     if (writes)
@@ -277,7 +277,7 @@ void StartHazardsTest::storeLockLeftBehind()
 void StartHazardsTest::brokenOffSaveIsCleared()
 {
     TemporarySettings settings;
-    QVERIFY(SettingsFile::write(key(QStringLiteral("kept")), QStringLiteral("stored before")));
+    QVERIFY(SettingsFile::write({{key(QStringLiteral("kept")), QStringLiteral("stored before")}}));
     const QString old = settings.storeFile(program) + QLatin1String(".Ab12Cd");
     const QString fresh = settings.storeFile(program) + QLatin1String(".Zy98Xw");
     QVERIFY(writeFile(old, "[Settings]\n"));
@@ -287,7 +287,7 @@ void StartHazardsTest::brokenOffSaveIsCleared()
     QVERIFY(oldFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     oldFile.close();
 
-    QVERIFY(SettingsFile::write(key(QStringLiteral("new")), QStringLiteral("2")));
+    QVERIFY(SettingsFile::write({{key(QStringLiteral("new")), QStringLiteral("2")}}));
     QVERIFY(!QFileInfo::exists(old));
     QVERIFY(QFileInfo::exists(fresh));
     QCOMPARE(SettingsFile::read(key(QStringLiteral("kept"))), QStringLiteral("stored before"));

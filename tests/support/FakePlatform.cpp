@@ -56,12 +56,15 @@ std::optional<QString> FakePlatform::read(const SettingKey &setting)
     return store.value(key(setting));
 }
 
-bool FakePlatform::write(const SettingKey &setting, const QString &value)
+bool FakePlatform::write(const QList<SettingValue> &values)
 {
     if (failWrites)
         return false;
-    store.insert(key(setting), value);
-    events.append(QStringLiteral("write: ") + setting.name);
+    ++saves;
+    for (const SettingValue &setting : values) {
+        store.insert(key(setting.key), setting.value);
+        events.append(QStringLiteral("write: ") + setting.key.name);
+    }
     return true;
 }
 

@@ -48,7 +48,7 @@ public:
                        const QString &title) override;
     QString application() const override { return exeName; }
     std::optional<QString> read(const SettingKey &key) override;
-    bool write(const SettingKey &key, const QString &value) override;
+    bool write(const QList<SettingValue> &values) override;
     InstanceClaim claim() override { return claimIs; }
     QDate today() const override { return todayIs; }
     void reseed() override { ++reseeds; }
@@ -70,6 +70,7 @@ public:
     bool failReads = false;   // the store cannot be read
     bool failWrites = false;  // nothing reaches the disk
     int drawsTaken = 0;
+    int saves = 0;  // writes to the store, each of one or more values
     int reseeds = 0;
 
 private slots:

@@ -35,7 +35,7 @@ public:
 
     QString application() const override { return exeName; }
     std::optional<QString> read(const SettingKey &key) override { return SettingsFile::read(key); }
-    bool write(const SettingKey &key, const QString &value) override { return SettingsFile::write(key, value); }
+    bool write(const QList<SettingValue> &values) override { return SettingsFile::write(values); }
 
     QString exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
 };
