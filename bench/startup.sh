@@ -2,9 +2,11 @@
 # Start-up of the app against a bare Qt Widgets program: time from exec
 # until the main window is mapped on the X server, and the peak resident
 # memory (VmHWM) at that moment. The two programs run in turn, each run a
-# first start in fresh config and runtime folders.
+# first start in fresh config and runtime folders, or with -l a later start:
+# the app finds the settings a first start of its own wrote, and asks
+# nothing.
 #
-#   bench/startup.sh [-b BUILD_DIR] [-n RUNS] [-w WARMUP_RUNS] [-a APP]
+#   bench/startup.sh [-b BUILD_DIR] [-n RUNS] [-w WARMUP_RUNS] [-a APP] [-l]
 #
 # BUILD_DIR defaults to build (as made by scripts/build.sh build), RUNS to
 # 15 per program, WARMUP_RUNS (not counted) to 1 per program, APP to the
@@ -27,13 +29,15 @@ build=build
 runs=15
 warmup=1
 app=
-while getopts "b:n:w:a:h" option; do
+later=0
+while getopts "b:n:w:a:lh" option; do
     case $option in
     a) app=$OPTARG ;;
+    l) later=1 ;;
     b) build=$OPTARG ;;
     n) runs=$OPTARG ;;
     w) warmup=$OPTARG ;;
-    *) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
     esac
 done
 case $build in /*) ;; *) build=$root/$build ;; esac
@@ -99,6 +103,9 @@ measure() {
     dir=$(mktemp -d "$work/run.XXXXXX")
     runtime=$(mktemp -d "$runtime_base/runtime.XXXXXX")  # mode 700, as Qt wants
     mkdir -p "$dir/config"
+    if [ "$name" = app ] && [ "$later" = 1 ]; then
+        cp "$work/seed/config/$settings_file" "$dir/config/"
+    fi
     line=$(XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$runtime \
         "$probe" --timeout-ms 30000 "$title" -- "$program") || {
         echo "startup: a run of $name failed" >&2
@@ -122,6 +129,18 @@ echo "machine: $(nproc) CPUs, ${cpu:-unknown CPU}, $memory; display $DISPLAY${xv
 echo "app:  $app"
 echo "bare: $bare"
 echo "runs: $runs per program, alternating bare/app, after $warmup uncounted warm-up run(s) each"
+
+if [ "$later" = 1 ]; then
+    # The settings of one first start, which every later start finds.
+    mkdir -p "$work/seed/config" "$work/seed/runtime"
+    chmod 700 "$work/seed/runtime"
+    XDG_CONFIG_HOME=$work/seed/config XDG_RUNTIME_DIR=$work/seed/runtime \
+        "$probe" --timeout-ms 30000 "$app_title" -- "$app" >/dev/null
+    [ -s "$work/seed/config/$settings_file" ] || { echo "startup: the first start wrote no settings" >&2; exit 1; }
+    echo "start: later (the settings of a first start in place)"
+else
+    echo "start: first (no settings)"
+fi
 
 for _ in $(seq "$warmup"); do
     measure bare "$bare" "$bare_title" >/dev/null
@@ -148,7 +167,7 @@ row median "$bare_ms" "$bare_kb" "$bare_cpu" "$app_ms" "$app_kb" "$app_cpu"
 awk -v bt="$bare_ms" -v bm="$bare_kb" -v bc="$bare_cpu" -v at="$app_ms" -v am="$app_kb" -v ac="$app_cpu" 'BEGIN {
     # Judged on the figures as printed.
     rt = sprintf("%.3f", at / bt) + 0; rm = sprintf("%.3f", am / bm) + 0; rc = ac / bc
-    printf "ratio app/bare of the medians: start-up %.3f (target <= 1.15, %s), memory %.3f (target <= 1.15, %s)\n",
-        rt, rt <= 1.15 ? "met" : "ABOVE", rm, rm <= 1.15 ? "met" : "ABOVE"
+    printf "ratio app/bare of the medians: start-up %.3f (target <= 1.10, %s), memory %.3f (target <= 1.15, %s)\n",
+        rt, rt <= 1.10 ? "met" : "ABOVE", rm, rm <= 1.15 ? "met" : "ABOVE"
     printf "                               CPU time to the map %.3f (for reference; steadier on a busy machine)\n", rc
 }'
