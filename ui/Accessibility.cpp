@@ -43,9 +43,14 @@ public:
     }
 };
 
-// The app's own widgets: a link label is a link, a rule a separator.
+// The app's own widgets: a link label is a link, a rule a separator, and
+// the two top-level windows are windows (Qt takes a plain widget at the top
+// for a client area, which AT-SPI calls a filler).
 QAccessibleInterface *ownWidgetFactory(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("kavo::MainWindow") || className == QLatin1String("kavo::ClosingWindow"))
+        if (auto *window = qobject_cast<QWidget *>(object))
+            return new QAccessibleWidget(window, QAccessible::Window);
     if (className == QLatin1String("kavo::LinkLabel"))
         if (auto *label = qobject_cast<LinkLabel *>(object))
             return new AccessibleLink(label);
@@ -121,16 +126,7 @@ public:
         return nullptr;
     }
 
-    QAccessible::Role role() const override
-    {
-        const QAccessible::Role role = m_qtOwn->role();
-        const QWidget *widget = this->widget();
-        // A plain top-level widget comes out as a client area, which AT-SPI
-        // calls a filler: nothing would announce it as a window.
-        if (widget && widget->isWindow() && role == QAccessible::Client)
-            return QAccessible::Window;
-        return role;
-    }
+    QAccessible::Role role() const override { return m_qtOwn->role(); }
 
     QAccessible::State state() const override
     {

@@ -8,14 +8,14 @@ QT_FORWARD_DECLARE_CLASS(QWidget)
 namespace kavo {
 
 // What screen readers learn about the windows, corrected where Qt's own
-// account differs from what is on the screen. Qt reports a control as
+// account differs from what is on the screen. The app's own widgets get
+// interfaces of their own: a link label is a link, a rule a separator, the
+// main window and the closing screen are windows. Qt reports a control as
 // showing whenever it is visible, though the windows lay panels on the same
-// spot and let frames cut off what lies past their edge; it reports a
-// top-level window as a filler. Once installed, every widget built after
-// keeps the interface Qt gives it, amended: a control no pixel of which can
-// be seen is off screen, hit testing finds what is in front, a top-level
-// window is a window. Installed once, at start-up, before any window is
-// built.
+// spot and let frames cut off what lies past their edge; so every widget
+// keeps the interface it gets, amended: a control no pixel of which can be
+// seen is off screen, and hit testing finds what is in front. Installed
+// once, at start-up, before any window is built.
 void installAccessibility();
 
 // Whether nothing of `widget` can be seen within its window: every part of
