@@ -24,11 +24,19 @@ const QString program = QStringLiteral("kavo-instance-test");
 std::unique_ptr<QProcess> startCopy(const QString &name,
                                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    auto copy = std::make_unique<QProcess>();
-    copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    copy->setProcessEnvironment(environment);
-    copy->start(qEnvironmentVariable("KAVO_CLAIM_HOLDER"), {name});
-    return copy->waitForStarted(10000) ? std::move(copy) : nullptr;
+    // Under Wine a process now and then fails to start when several start
+    // at once (seen once in some fifteen runs of this test); a second try is the
+    // user's double click again, and says nothing about the claim.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        auto copy = std::make_unique<QProcess>();
+        copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copy->setProcessEnvironment(environment);
+        copy->start(qEnvironmentVariable("KAVO_CLAIM_HOLDER"), {name});
+        if (copy->waitForStarted(10000))
+            return copy;
+        qInfo("a copy did not start: %s", qPrintable(copy->errorString()));
+    }
+    return nullptr;
 }
 
 QByteArray answerOf(QProcess &copy)
