@@ -106,6 +106,25 @@ void recordEvent(QAccessibleEvent *event)
                        accessible ? accessible->text(QAccessible::Description) : QString()});
 }
 
+// Qt hands events to a handler only while a bridge to screen readers is
+// on, which the offscreen platform never turns on; desktop_accessibility
+// runs these tests on an X display with the accessibility bus and
+// QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1. The bridge comes on once it has heard
+// from the bus.
+bool bridgeIsOn()
+{
+    return QGuiApplication::platformName() != QLatin1String("offscreen")
+        && QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+}
+
+// Records the events sent from now on, until the returned guard goes.
+[[nodiscard]] auto recordingEvents()
+{
+    sentEvents.clear();
+    QAccessible::installUpdateHandler(recordEvent);
+    return qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+}
+
 bool wasSent(QAccessible::Event type, const QString &objectName, const QStringList &describedWith = {})
 {
     return std::any_of(sentEvents.cbegin(), sentEvents.cend(), [&](const SentEvent &sent) {
@@ -453,20 +472,13 @@ private slots:
         QCOMPARE(accessibleDescription(roll), QString());
     }
 
-    // Qt hands events to a handler only while a bridge to screen readers is
-    // on, which the offscreen platform never turns on. To see them, run on
-    // an X display with an AT-SPI bus and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1.
     void readingSendsAnnouncementEvents()
     {
         FakePlatform fake;
         const std::unique_ptr<QWidget> window = shownWindow(QStringLiteral("frmMain"), fake, 3);
-        // The bridge comes on once it has heard from the bus.
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")
-            || !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+        if (!bridgeIsOn())
             QSKIP("no accessibility bridge is on");
-        sentEvents.clear();
-        QAccessible::installUpdateHandler(recordEvent);
-        const auto uninstall = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+        const auto recording = recordingEvents();
 
         static_cast<MainWindow *>(window.get())->proceed();
         const QStringList reading = shownReading(window.get());
@@ -495,14 +507,11 @@ private slots:
         FakePlatform fake;
         const std::unique_ptr<QWidget> window = shownWindow(QStringLiteral("frmClosing"), fake);
         window->activateWindow();
-        if (QGuiApplication::platformName() == QLatin1String("offscreen")
-            || !QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+        if (!bridgeIsOn())
             QSKIP("no accessibility bridge is on");
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QWidget *entered = control(window.get(), field);
-        sentEvents.clear();
-        QAccessible::installUpdateHandler(recordEvent);
-        const auto uninstall = qScopeGuard([] { QAccessible::installUpdateHandler(nullptr); });
+        const auto recording = recordingEvents();
 
         entered->setFocus(Qt::TabFocusReason);
 

@@ -38,9 +38,7 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_menuBar = new QMenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
-    auto *menuBarStyle = new MenuBarStyle;
-    menuBarStyle->setParent(m_menuBar);
-    m_menuBar->setStyle(menuBarStyle);
+    new MenuBarStyle(m_menuBar);
     layout->setMenuBar(m_menuBar);
     layout->addWidget(createClientArea());
 

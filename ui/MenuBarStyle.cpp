@@ -8,9 +8,11 @@ namespace kavo {
 
 // A fresh instance of the application's style, by its name: a proxy owns
 // its base, and the application's own style is not ours to own.
-MenuBarStyle::MenuBarStyle()
+MenuBarStyle::MenuBarStyle(QWidget *menuBar)
     : QProxyStyle(QApplication::style()->name())
 {
+    setParent(menuBar);
+    menuBar->setStyle(this);
 }
 
 void MenuBarStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

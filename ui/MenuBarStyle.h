@@ -13,7 +13,8 @@ namespace kavo {
 class MenuBarStyle final : public QProxyStyle
 {
 public:
-    MenuBarStyle();
+    // Owned by `menuBar`, which it draws.
+    explicit MenuBarStyle(QWidget *menuBar);
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget) const override;
