@@ -21,6 +21,7 @@ run_packages=(
 )
 test_packages=(
     xvfb xauth xdotool x11-utils openbox dbus dbus-x11 at-spi2-core strace
+    python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev file lintian imagemagick python3
     clang libclang-rt-14-dev llvm
 )

@@ -47,6 +47,19 @@ QAccessible::Role accessibleRole(QWidget *widget)
     return accessible ? accessible->role() : QAccessible::NoRole;
 }
 
+// Whether a reader walking down from `window` meets `widget`.
+bool listedUnder(QAccessibleInterface *node, const QWidget *widget)
+{
+    if (node->object() == widget)
+        return true;
+    for (int index = 0; index < node->childCount(); ++index) {
+        QAccessibleInterface *child = node->child(index);
+        if (child && listedUnder(child, widget))
+            return true;
+    }
+    return false;
+}
+
 bool reportedShowing(QWidget *widget)
 {
     const QAccessible::State state = QAccessible::queryAccessibleInterface(widget)->state();
@@ -281,8 +294,9 @@ private slots:
     }
 
     // Covered or clipped controls stay visible to Qt, and Tab still reaches
-    // them (tst_mainwindow); only what is told about them changes.
-    void coveredAndClippedControlsAreOffScreen_data()
+    // them (tst_mainwindow); a reader walking the window does not meet them.
+    // What it meets is showing and visible.
+    void coveredAndClippedControlsAreLeftOut_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("name");
@@ -311,7 +325,7 @@ private slots:
         row("closing: send button inside its frame", "frmClosing", "cmdSubmit", 0, true);
     }
 
-    void coveredAndClippedControlsAreOffScreen()
+    void coveredAndClippedControlsAreLeftOut()
     {
         QFETCH(QString, window);
         QFETCH(QString, name);
@@ -322,7 +336,8 @@ private slots:
 
         QWidget *widget = control(shown.get(), name);
         QVERIFY(widget->isVisible());
-        QCOMPARE(reportedShowing(widget), showing);
+        QCOMPARE(listedUnder(QAccessible::queryAccessibleInterface(shown.get()), widget), showing);
+        QVERIFY(reportedShowing(widget));
         QCOMPARE(isOutOfView(widget), !showing);
     }
 
@@ -484,9 +499,13 @@ private slots:
         const QStringList reading = shownReading(window.get());
         QVERIFY(wasSent(QAccessible::Alert, QStringLiteral("fraResult"), reading));
         QVERIFY(wasSent(QAccessible::DescriptionChanged, QStringLiteral("cmdProceed"), reading));
-        // Clients that keep states learn what the raised panel covered.
-        QVERIFY(wasSent(QAccessible::ObjectHide, QStringLiteral("cmdProceed")));
+        // Clients that keep what they have seen learn that the raised panel
+        // is listed and showing, and what it covered is not.
+        QVERIFY(wasSent(QAccessible::ObjectCreated, QStringLiteral("fraResult")));
+        QVERIFY(wasSent(QAccessible::ObjectShow, QStringLiteral("fraResult")));
         QVERIFY(wasSent(QAccessible::ObjectShow, QStringLiteral("cmdBack")));
+        QVERIFY(wasSent(QAccessible::ObjectHide, QStringLiteral("fraMain")));
+        QVERIFY(wasSent(QAccessible::ObjectHide, QStringLiteral("cmdProceed")));
     }
 
     // Entering a referral field clears its prompt, which a screen reader

@@ -5,10 +5,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QRegion>
 #include <QWidget>
-
-#include <utility>
 
 namespace kavo {
 
@@ -43,26 +42,79 @@ public:
     }
 };
 
-// The app's own widgets: a link label is a link, a rule a separator, and
-// the two top-level windows are windows (Qt takes a plain widget at the top
-// for a client area, which AT-SPI calls a filler).
+// A widget some of whose children can lie out of view, behind a sibling
+// in front of them or past its edge. It lists only the children in view:
+// a reader walking the window meets what the user sees, and a hit test
+// finds the child in front. The children themselves keep Qt's own account,
+// in which a child the program shows is showing and visible; were a
+// covered one reported otherwise, a reader that kept its states would
+// never learn it became visible, since only "showing" changes can be sent.
+class ChildrenInView final : public QAccessibleWidget
+{
+public:
+    ChildrenInView(QWidget *widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role)
+    {
+    }
+
+    int childCount() const override { return static_cast<int>(inView().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QWidgetList children = inView();
+        return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index))
+                                                     : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return static_cast<int>(inView().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+    QString text(QAccessible::Text type) const override
+    {
+        // A frame is named by its title, as Qt names every other frame.
+        if (type == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (const auto *frame = qobject_cast<const QGroupBox *>(widget()))
+                return QString(frame->title()).remove(QLatin1Char('&'));
+        return QAccessibleWidget::text(type);
+    }
+
+private:
+    QWidgetList inView() const
+    {
+        QWidgetList children;
+        for (QObject *object : widget()->children()) {
+            auto *child = qobject_cast<QWidget *>(object);
+            if (child && !child->isWindow() && !isOutOfView(child))
+                children.append(child);
+        }
+        return children;
+    }
+};
+
+// The app's own widgets: a link label is a link, a rule a separator, the
+// two top-level windows are windows (Qt takes a plain widget at the top
+// for a client area, which AT-SPI calls a filler), and the areas that hold
+// children out of view list only those in view.
 QAccessibleInterface *ownWidgetFactory(const QString &className, QObject *object)
 {
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return nullptr;
     if (className == QLatin1String("kavo::MainWindow") || className == QLatin1String("kavo::ClosingWindow"))
-        if (auto *window = qobject_cast<QWidget *>(object))
-            return new QAccessibleWidget(window, QAccessible::Window);
+        return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("kavo::LinkLabel"))
-        if (auto *label = qobject_cast<LinkLabel *>(object))
-            return new AccessibleLink(label);
+        return new AccessibleLink(static_cast<LinkLabel *>(widget));
     if (className == QLatin1String("kavo::Rule"))
-        if (auto *rule = qobject_cast<Rule *>(object))
-            return new QAccessibleWidget(rule, QAccessible::Separator);
+        return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (className == QLatin1String("kavo::LayeredArea"))
+        return new ChildrenInView(widget, QAccessible::Client);
+    if (className == QLatin1String("kavo::BrandStrip") || className == QLatin1String("kavo::ReferralForm"))
+        return new ChildrenInView(widget, QAccessible::Grouping);
     return nullptr;
-}
-
-bool isShowing(const QAccessible::State &state)
-{
-    return !state.invisible && !state.offscreen;
 }
 
 // Only such a widget hides what lies under it; the others let it through.
@@ -71,113 +123,21 @@ bool paintsOwnBackground(const QWidget *widget)
     return widget->autoFillBackground() || widget->testAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-// Qt's interface for a widget, amended. Qt's interfaces for its widgets are
-// private classes; the only way to keep all they do (texts, actions, the
-// text of an editor) is to take the one Qt makes and pass every question on
-// to it.
-class AmendedInterface final : public QAccessibleInterface
-{
-public:
-    explicit AmendedInterface(QAccessibleInterface *qtOwn)
-        : m_qtOwn(qtOwn)
-        , m_qtOwnId(QAccessible::uniqueId(qtOwn))
-    {
-    }
-
-    ~AmendedInterface() override
-    {
-        // Qt's interface stays in Qt's cache too, where nothing else reaches
-        // it: it goes with this one, unless it already went with its widget.
-        if (QAccessible::accessibleInterface(m_qtOwnId) == m_qtOwn)
-            QAccessible::deleteAccessibleInterface(m_qtOwnId);
-    }
-
-    bool isValid() const override { return m_qtOwn->isValid(); }
-    QObject *object() const override { return m_qtOwn->object(); }
-    QWindow *window() const override { return m_qtOwn->window(); }
-    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override
-    {
-        return m_qtOwn->relations(match);
-    }
-    QAccessibleInterface *focusChild() const override { return m_qtOwn->focusChild(); }
-    QAccessibleInterface *parent() const override { return m_qtOwn->parent(); }
-    QAccessibleInterface *child(int index) const override { return m_qtOwn->child(index); }
-    int childCount() const override { return m_qtOwn->childCount(); }
-    int indexOfChild(const QAccessibleInterface *child) const override { return m_qtOwn->indexOfChild(child); }
-    QString text(QAccessible::Text type) const override { return m_qtOwn->text(type); }
-    void setText(QAccessible::Text type, const QString &text) override { m_qtOwn->setText(type, text); }
-    QRect rect() const override { return m_qtOwn->rect(); }
-    QColor foregroundColor() const override { return m_qtOwn->foregroundColor(); }
-    QColor backgroundColor() const override { return m_qtOwn->backgroundColor(); }
-    void virtual_hook(int id, void *data) override { m_qtOwn->virtual_hook(id, data); }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        // Qt answers with the first child under the point, the lowest in the
-        // stacking order; the user sees the highest one that is in view.
-        QAccessibleInterface *found = m_qtOwn->childAt(x, y);
-        if (!found || isShowing(found->state()))
-            return found;
-        for (int index = childCount() - 1; index >= 0; --index) {
-            QAccessibleInterface *candidate = child(index);
-            if (candidate && candidate->isValid() && isShowing(candidate->state()) && candidate->rect().contains(x, y))
-                return candidate;
-        }
-        return nullptr;
-    }
-
-    QAccessible::Role role() const override { return m_qtOwn->role(); }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = m_qtOwn->state();
-        const QWidget *widget = this->widget();
-        if (widget && !state.invisible && isOutOfView(widget))
-            state.offscreen = true;
-        return state;
-    }
-
-    void *interface_cast(QAccessible::InterfaceType type) override { return m_qtOwn->interface_cast(type); }
-
-private:
-    QWidget *widget() const { return qobject_cast<QWidget *>(object()); }
-
-    QAccessibleInterface *m_qtOwn;
-    QAccessible::Id m_qtOwnId;
-};
-
-// The widget whose interface the factories are asked for while this one
-// stands aside, so that Qt makes its own.
-QObject *standingAsideFor = nullptr;
-
-QAccessibleInterface *amendedInterface(const QString &, QObject *object)
-{
-    if (!object || !object->isWidgetType() || object == standingAsideFor)
-        return nullptr;
-    QObject *const outer = std::exchange(standingAsideFor, object);
-    QAccessibleInterface *qtOwn = QAccessible::queryAccessibleInterface(object);
-    standingAsideFor = outer;
-    return qtOwn ? new AmendedInterface(qtOwn) : nullptr;
-}
-
 // The widget and all it holds.
-void reportShowing(QWidget *widget)
+void reportShowing(QWidget *widget, bool showing)
 {
-    QAccessibleEvent event(widget, isOutOfView(widget) ? QAccessible::ObjectHide : QAccessible::ObjectShow);
+    QAccessibleEvent event(widget, showing ? QAccessible::ObjectShow : QAccessible::ObjectHide);
     QAccessible::updateAccessibility(&event);
     for (QWidget *child : widget->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (!child->isWindow() && child->isVisible())
-            reportShowing(child);
+            reportShowing(child, showing && !isOutOfView(child));
 }
 
 }  // namespace
 
 void installAccessibility()
 {
-    // Qt asks the factory installed last first: the amendments wrap
-    // whatever interface a widget gets, a link's and a rule's included.
     QAccessible::installFactory(ownWidgetFactory);
-    QAccessible::installFactory(amendedInterface);
 }
 
 bool isOutOfView(const QWidget *widget)
@@ -200,16 +160,22 @@ bool isOutOfView(const QWidget *widget)
     return seen.isEmpty();
 }
 
-void reportRestacked(const QWidget *raised)
+void reportRestacked(QWidget *raised)
 {
-    const QWidget *parent = raised->parentWidget();
+    QWidget *parent = raised->parentWidget();
     if (!parent || !QAccessible::isActive())
         return;
     for (QObject *sibling : parent->children()) {
         auto *widget = qobject_cast<QWidget *>(sibling);
-        if (widget && !widget->isWindow() && widget->isVisible() && widget->geometry().intersects(raised->geometry()))
-            reportShowing(widget);
+        if (!widget || widget == raised || widget->isWindow() || !widget->isVisible()
+            || !widget->geometry().intersects(raised->geometry()))
+            continue;
+        reportShowing(widget, !isOutOfView(widget));
     }
+    // Now listed by its parent, where a reader that keeps the list adds it.
+    QAccessibleEvent listed(raised, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&listed);
+    reportShowing(raised, true);
 }
 
 void announce(const QString &message, QWidget *panel, QWidget *pressed)

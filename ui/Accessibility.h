@@ -7,15 +7,13 @@ QT_FORWARD_DECLARE_CLASS(QWidget)
 
 namespace kavo {
 
-// What screen readers learn about the windows, corrected where Qt's own
-// account differs from what is on the screen. The app's own widgets get
-// interfaces of their own: a link label is a link, a rule a separator, the
-// main window and the closing screen are windows. Qt reports a control as
-// showing whenever it is visible, though the windows lay panels on the same
-// spot and let frames cut off what lies past their edge; so every widget
-// keeps the interface it gets, amended: a control no pixel of which can be
-// seen is off screen, and hit testing finds what is in front. Installed
-// once, at start-up, before any window is built.
+// What screen readers learn about the windows, through interfaces of the
+// app's own for its own widgets: a link label is a link, a rule a
+// separator, the main window and the closing screen are windows. The
+// windows lay panels on the same spot and let frames cut off what lies
+// past their edge; the areas that do so list only the children in view,
+// so a reader meets what the user sees. Installed once, at start-up,
+// before any window is built.
 void installAccessibility();
 
 // Whether nothing of `widget` can be seen within its window: every part of
@@ -23,9 +21,10 @@ void installAccessibility();
 // their own background and are stacked above it or above an ancestor.
 bool isOutOfView(const QWidget *widget);
 
-// Call after raising `raised`: tells clients that keep the states of what
-// they have seen which controls came into view and which went out of it.
-void reportRestacked(const QWidget *raised);
+// Call after raising `raised`: tells clients that keep what they have
+// seen that it is now listed by its parent and showing, and which of the
+// controls it covers went out of view.
+void reportRestacked(QWidget *raised);
 
 // Tells screen readers `message`, which `panel` has just come to show. The
 // panel takes it as its description and raises an alert. `pressed`, the

@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "Accessibility.h"
 #include "BrandStrip.h"
+#include "LayeredArea.h"
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBarStyle.h"
@@ -52,7 +53,7 @@ MainWindow::~MainWindow() = default;
 
 QWidget *MainWindow::createClientArea()
 {
-    auto *client = new QWidget(this);
+    auto *client = new LayeredArea(this);
     client->setObjectName(QStringLiteral("clientArea"));
     client->setFixedSize(twips(8955), twips(5685));
     // Only the client area is black; the menu bar keeps the usual colours.

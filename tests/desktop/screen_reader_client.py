@@ -16,6 +16,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 APP_NAME = "kavo-zizurizedu-vezidozido"
 RESULTS = "Kavo Zizurizedu Vezidozido Results"
 FIELDS = ["Your Name", "Your Email Address"]
+ROLL = "Roll Dice 1 For Past"
 
 events = []  # (type, the source's name), as they came
 
@@ -93,22 +94,27 @@ def main():
     # What the reader has learnt, it answers from its cache from now on, as
     # Orca's does; only events tell it of changes.
     root.set_cache_mask(Atspi.Cache.DEFAULT)
-    panel = find(root, lambda node: node.get_role() == Atspi.Role.PANEL and node.get_name() == RESULTS)
-    if not panel:
-        fail("no result panel in the tree")
-    before = states(panel)
-    if before:
-        fail(f"the result panel is {before} before the reading, behind the roll panel")
-    # Read now, as a reader reads what it meets, so that it is cached.
-    texts(panel)
+    is_results = lambda node: node.get_role() == Atspi.Role.PANEL and node.get_name() == RESULTS  # noqa: E731
+    # Walking the window, as a reader does when it meets it, caches all it
+    # meets: the roll button in front, the result panel nowhere.
+    roll = find(root, lambda node: node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name() == ROLL)
+    if not roll or states(roll) != {"showing", "visible"}:
+        fail(f"the roll button is not in view before the reading: {roll and states(roll)}")
+    if find(root, is_results):
+        fail("the result panel is met before the reading, behind the roll panel")
 
     subprocess.run(["xdotool", "windowfocus", "--sync", main_window], check=True)
     keys(main_window, "space", "space", "space", "space")
     pump(1.0)
+    panel = find(root, is_results)
+    if not panel:
+        fail("after the reading a reader that had walked the window before does not meet the result panel")
     after = states(panel)
     if after != {"showing", "visible"}:
         fail(f"after the reading the result panel is {after or 'neither showing nor visible'} to a reader "
-             "that had seen it before")
+             "that had walked the window before")
+    if "showing" in states(roll):
+        fail("after the reading the covered roll button is still showing to the reader")
     shown = texts(panel)
     if not any(text.startswith("Your Zizurizedu Vezidozido Number is") for text in shown):
         fail(f"the result panel does not hold the reading: {shown}")

@@ -4,12 +4,6 @@
 # screen_reader_client.py is the reader; this script gives it the
 # session's accessibility bus and the app. Needs python3-gi and
 # gir1.2-atspi-2.0.
-#
-# Not yet among the CTest tests: the reading does not reach such a reader.
-# The result panel, covered until the fourth press, is reported neither
-# showing nor visible (Qt's bridge reports the two together), and when it
-# comes to the front only "showing" can be sent (Qt's bridge has no event
-# for "visible"), so the reader keeps it as not visible.
 source "$(dirname "$0")/xsession.sh"
 
 main_title="Kavo Zizurizedu Vezidozido v1.0"
