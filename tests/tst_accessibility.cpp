@@ -109,6 +109,8 @@ struct SentEvent
     QAccessible::Event type;
     QString objectName;
     QString description;
+    QAccessible::Role role;
+    QString name;
 };
 QList<SentEvent> sentEvents;
 
@@ -116,7 +118,9 @@ void recordEvent(QAccessibleEvent *event)
 {
     QAccessibleInterface *accessible = event->accessibleInterface();
     sentEvents.append({event->type(), event->object() ? event->object()->objectName() : QString(),
-                       accessible ? accessible->text(QAccessible::Description) : QString()});
+                       accessible ? accessible->text(QAccessible::Description) : QString(),
+                       accessible ? accessible->role() : QAccessible::NoRole,
+                       accessible ? accessible->text(QAccessible::Name) : QString()});
 }
 
 // Qt hands events to a handler only while a bridge to screen readers is
@@ -497,6 +501,11 @@ private slots:
 
         static_cast<MainWindow *>(window.get())->proceed();
         const QStringList reading = shownReading(window.get());
+        // Orca speaks a notification as it shows.
+        QVERIFY(std::any_of(sentEvents.cbegin(), sentEvents.cend(), [&reading](const SentEvent &sent) {
+            return sent.type == QAccessible::ObjectShow && sent.role == QAccessible::Notification
+                && containsAll(sent.name, reading);
+        }));
         QVERIFY(wasSent(QAccessible::Alert, QStringLiteral("fraResult"), reading));
         QVERIFY(wasSent(QAccessible::DescriptionChanged, QStringLiteral("cmdProceed"), reading));
         // Clients that keep what they have seen learn that the raised panel
@@ -534,13 +543,34 @@ private slots:
 
         entered->setFocus(Qt::TabFocusReason);
 
-        QStringList order;
-        for (const SentEvent &sent : std::as_const(sentEvents))
-            if (sent.objectName == field)
-                order.append(QString::number(int(sent.type), 16));
+        auto order = [&field] {
+            QStringList types;
+            for (const SentEvent &sent : std::as_const(sentEvents))
+                if (sent.objectName == field)
+                    types.append(QString::number(int(sent.type), 16));
+            return types;
+        };
+        // The field's own selection change may come first; what must not
+        // is a change of its text, which a reader would take as the focus.
         const QString focus = QString::number(int(QAccessible::Focus), 16);
-        QVERIFY2(!order.isEmpty() && order.first() == focus, qPrintable(order.join(QLatin1Char(' '))));
-        QVERIFY2(order.size() > 1, "the prompt went without a word");
+        const QStringList textChanges = {
+            QString::number(int(QAccessible::TextCaretMoved), 16),
+            QString::number(int(QAccessible::TextInserted), 16),
+            QString::number(int(QAccessible::TextRemoved), 16),
+            QString::number(int(QAccessible::TextUpdated), 16),
+        };
+        auto promptWent = [&] {
+            const QStringList sent = order();
+            return std::any_of(sent.cbegin(), sent.cend(),
+                               [&](const QString &type) { return textChanges.contains(type); });
+        };
+        QTRY_VERIFY2(promptWent(), "the prompt went without a word");
+        const QStringList sent = order();
+        const QString told = sent.join(QLatin1Char(' '));
+        QCOMPARE(sent.count(focus), 1);
+        const qsizetype focusAt = sent.indexOf(focus);
+        for (qsizetype i = 0; i < focusAt; ++i)
+            QVERIFY2(!textChanges.contains(sent.at(i)), qPrintable(told));
     }
 
     // Where the windows fix a text colour they fix the face behind it too,

@@ -168,6 +168,8 @@ private slots:
     void submit();
     void acceptedRequestOpensOncePerPress();
     void refusedRequestStillStoresTheTrimmedValues();
+    void keysTypedAtOnceGoIntoTheEmptiedField_data();
+    void keysTypedAtOnceGoIntoTheEmptiedField();
     void fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck_data();
     void fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck();
     void hostileValuesTravelIntact_data();
@@ -266,7 +268,8 @@ void ClosingScreenTest::promptRules()
             moveTo(other);
             QCOMPARE(s.focused(), other->objectName());
         }
-        QCOMPARE(textOf(edit), after);
+        // An entered field loses its prompt once the event loop turns.
+        QTRY_COMPARE(textOf(edit), after);
     }
     QVERIFY(fake.messages.isEmpty());
 }
@@ -288,7 +291,7 @@ void ClosingScreenTest::tabbingRoundTheWindowKeepsThePrompts()
         QCOMPARE(s.focused(), next);
         // A one-line field is empty while it has the focus.
         if (qobject_cast<QLineEdit *>(s.window->focusWidget()))
-            QCOMPARE(textOf(s.window->focusWidget()), QString());
+            QTRY_COMPARE(textOf(s.window->focusWidget()), QString());
     }
     for (const QString &name : fieldNames) {
         const QString shown = name == QLatin1String("txtMessage") ? QStringLiteral("Your Message\r\n")
@@ -520,6 +523,30 @@ void ClosingScreenTest::refusedRequestStillStoresTheTrimmedValues()
     QCOMPARE(fake.openedAddresses.size(), 1);
 }
 
+// The prompt goes once the event loop turns after the focus came; keys
+// that come before that, typed ahead right behind the Tab, find it gone.
+void ClosingScreenTest::keysTypedAtOnceGoIntoTheEmptiedField_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("your name") << QStringLiteral("txtName");
+    QTest::newRow("your email address") << QStringLiteral("txtEmail");
+}
+
+void ClosingScreenTest::keysTypedAtOnceGoIntoTheEmptiedField()
+{
+    QFETCH(QString, field);
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
+    QWidget *edit = s.field(field);
+
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, QStringLiteral("Ann"));
+    QCOMPARE(textOf(edit), QStringLiteral("Ann"));
+    QTest::qWait(0);
+    QCOMPARE(textOf(edit), QStringLiteral("Ann"));
+}
+
 void ClosingScreenTest::fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck_data()
 {
     QTest::addColumn<bool>("byAccessKey");
@@ -538,7 +565,7 @@ void ClosingScreenTest::fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck()
     setTextOf(s.field(QStringLiteral("txtFriendName")), QStringLiteral("Bob"));
     QWidget *name = s.field(QStringLiteral("txtName"));
     name->setFocus(Qt::TabFocusReason);
-    QCOMPARE(textOf(name), QString());
+    QTRY_COMPARE(textOf(name), QString());
 
     if (byAccessKey) {
         QTest::keyClick(name, Qt::Key_N, Qt::AltModifier);

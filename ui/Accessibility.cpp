@@ -11,6 +11,31 @@
 
 namespace kavo {
 
+// News for screen readers that comes without a move of the focus. Nothing
+// on the screen: a widget of no size that readers are told is a
+// notification, which they speak, name and all, when it shows.
+class Announcement final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Announcement)
+
+public:
+    explicit Announcement(QWidget *parent)
+        : QWidget(parent)
+    {
+        setGeometry(0, 0, 0, 0);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void say(const QString &message)
+    {
+        hide();
+        setAccessibleName(message);
+        show();
+    }
+};
+
 namespace {
 
 // Screen readers announce a link label as a link, with a press action.
@@ -110,6 +135,8 @@ QAccessibleInterface *ownWidgetFactory(const QString &className, QObject *object
         return new AccessibleLink(static_cast<LinkLabel *>(widget));
     if (className == QLatin1String("kavo::Rule"))
         return new QAccessibleWidget(widget, QAccessible::Separator);
+    if (className == QLatin1String("kavo::Announcement"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("kavo::LayeredArea"))
         return new ChildrenInView(widget, QAccessible::Client);
     if (className == QLatin1String("kavo::BrandStrip") || className == QLatin1String("kavo::ReferralForm"))
@@ -185,6 +212,12 @@ void announce(const QString &message, QWidget *panel, QWidget *pressed)
     QAccessible::updateAccessibility(&alert);
     if (pressed)
         pressed->setAccessibleDescription(message);
+    auto *announcement = panel->findChild<Announcement *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!announcement)
+        announcement = new Announcement(panel);
+    announcement->say(message);
 }
 
 }  // namespace kavo
+
+#include "Accessibility.moc"

@@ -26,13 +26,12 @@ bool isOutOfView(const QWidget *widget);
 // controls it covers went out of view.
 void reportRestacked(QWidget *raised);
 
-// Tells screen readers `message`, which `panel` has just come to show. The
-// panel takes it as its description and raises an alert. `pressed`, the
-// control whose press brought it (it keeps the focus, but for a press by
-// access key), takes it as its description too, until the caller clears
-// it: Orca speaks a changed description only on the focused control, and
-// reads it again with the control's name, while Qt 6.4 passes no alert on
-// to AT-SPI.
+// Tells screen readers `message`, which `panel` has just come to show: a
+// notification in the panel, which Orca speaks as it shows, the panel's
+// description, and an alert from the panel (which Qt 6.4 does not pass on
+// to AT-SPI, but does to other platforms' readers). `pressed`, the
+// control whose press brought it, takes it as its description too, until
+// the caller clears it.
 void announce(const QString &message, QWidget *panel, QWidget *pressed);
 
 }  // namespace kavo

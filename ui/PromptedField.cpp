@@ -1,6 +1,5 @@
 #include "PromptedField.h"
 
-#include <QAccessible>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QTextCursor>
@@ -44,26 +43,41 @@ private:
     FieldLimit m_limit;
 };
 
-using Rule = QString (*)(const QString &, const QString &);
-
+// Leaving a field puts its prompt back at once.
 template<typename Field>
-void applyRule(Field *field, const QFocusEvent *event, Rule rule, const QString &prompt)
+void leave(Field *field, const QFocusEvent *event, const QString &prompt, bool &entering)
 {
+    entering = false;
     if (!movesBetweenFields(event))
         return;
     const QString current = field->text();
-    const QString next = rule(current, prompt);
-    if (next == current)
+    const QString next = textOnLeaving(current, prompt);
+    if (next != current)
+        field->setText(next);
+}
+
+template<typename Field>
+void finishEntering(Field *field, const QString &prompt, bool &entering)
+{
+    if (!entering)
         return;
-    // Qt tells screen readers of the focus only once the field has taken
-    // it, after this: a reader that heard the prompt go first takes that
-    // for the news and the focus for old news, and names nothing. So it
-    // hears of the focus first (a second word of it changes nothing).
-    if (event->gotFocus() && QAccessible::isActive()) {
-        QAccessibleEvent focus(field, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-    field->setText(next);
+    entering = false;
+    field->setText(textOnEntering(field->text(), prompt));
+}
+
+// Entering a field takes its prompt away, but only after Qt has told
+// screen readers of the focus, which it does once the focus-in handler has
+// run: a reader that hears the prompt go first takes that for the news and
+// the focus for old news, and names nothing. So the prompt goes when the
+// event loop next turns, or at the first key if that comes sooner.
+template<typename Field>
+void enterSoon(Field *field, const QFocusEvent *event, const QString &prompt, bool &entering)
+{
+    if (!movesBetweenFields(event) || textOnEntering(field->text(), prompt) == field->text())
+        return;
+    entering = true;
+    QMetaObject::invokeMethod(
+        field, [field, prompt, &entering] { finishEntering(field, prompt, entering); }, Qt::QueuedConnection);
 }
 
 }  // namespace
@@ -93,18 +107,25 @@ void PromptedLineEdit::setLimit(const FieldLimit &limit)
 
 void PromptedLineEdit::focusInEvent(QFocusEvent *event)
 {
-    applyRule(this, event, textOnEntering, m_prompt);
     QLineEdit::focusInEvent(event);
+    enterSoon(this, event, m_prompt, m_entering);
 }
 
 void PromptedLineEdit::focusOutEvent(QFocusEvent *event)
 {
-    applyRule(this, event, textOnLeaving, m_prompt);
+    leave(this, event, m_prompt, m_entering);
     QLineEdit::focusOutEvent(event);
+}
+
+void PromptedLineEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    finishEntering(this, m_prompt, m_entering);
+    QLineEdit::inputMethodEvent(event);
 }
 
 void PromptedLineEdit::keyPressEvent(QKeyEvent *event)
 {
+    finishEntering(this, m_prompt, m_entering);
     if (m_spaces == Spaces::Refused && event->text() == QLatin1String(" ")) {
         Q_EMIT spaceRefused();
         event->accept();
@@ -162,14 +183,26 @@ void PromptedTextEdit::setText(const QString &text)
 
 void PromptedTextEdit::focusInEvent(QFocusEvent *event)
 {
-    applyRule(this, event, textOnEntering, m_prompt);
     QPlainTextEdit::focusInEvent(event);
+    enterSoon(this, event, m_prompt, m_entering);
 }
 
 void PromptedTextEdit::focusOutEvent(QFocusEvent *event)
 {
-    applyRule(this, event, textOnLeaving, m_prompt);
+    leave(this, event, m_prompt, m_entering);
     QPlainTextEdit::focusOutEvent(event);
+}
+
+void PromptedTextEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    finishEntering(this, m_prompt, m_entering);
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void PromptedTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    finishEntering(this, m_prompt, m_entering);
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 }  // namespace kavo

@@ -35,11 +35,13 @@ Q_SIGNALS:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString m_prompt;
     Spaces m_spaces;
+    bool m_entering = false;  // focus came in; the prompt goes soon
 };
 
 // The multi-line message field. Its text is read and written with CR LF
@@ -60,11 +62,14 @@ public:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void dropOverflow(int insertionEnd);
 
     QString m_prompt;
+    bool m_entering = false;  // focus came in; the prompt goes soon
     std::optional<FieldLimit> m_limit;
 };
 

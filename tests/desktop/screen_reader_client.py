@@ -76,8 +76,9 @@ def texts(node):
     return [node.get_child_at_index(i).get_name() or "" for i in range(node.get_child_count())]
 
 
-def keys(window, *names):
-    subprocess.run(["xdotool", "key", "--window", window, *names], check=True)
+def keys(*names):
+    """Types into the window that has the focus, as a user does."""
+    subprocess.run(["xdotool", "key", "--delay", "80", *names], check=True)
     pump(0.3)
 
 
@@ -104,7 +105,7 @@ def main():
         fail("the result panel is met before the reading, behind the roll panel")
 
     subprocess.run(["xdotool", "windowfocus", "--sync", main_window], check=True)
-    keys(main_window, "space", "space", "space", "space")
+    keys("space", "space", "space", "space")
     pump(1.0)
     panel = find(root, is_results)
     if not panel:
@@ -123,11 +124,10 @@ def main():
     # File, Exit: the closing screen; Tab from its Exit button, past the
     # forum button and the icon, to "Your Name", then past the send button
     # to "Your Email Address".
-    keys(main_window, "alt+f", "x")
+    keys("alt+f", "x")
     pump(1.0)
-    closing = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True).stdout.strip()
     events.clear()
-    keys(closing, "Tab", "Tab", "Tab", "Tab", "Tab")
+    keys("Tab", "Tab", "Tab", "Tab", "Tab")
     pump(0.5)
     for field in FIELDS:
         # Orca takes the first event of a control it moves to for the news:
