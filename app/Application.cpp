@@ -43,7 +43,7 @@ void Application::refuseSecondCopy()
 {
     // The running copy is left as it is; this one ends without a window
     // and without touching the settings.
-    m_platform.messages.show(nullptr, QStringLiteral("Application is already running"), MessageButtons::Ok,
+    m_platform.messages.show(nullptr, tr("Application is already running"), MessageButtons::Ok,
                              MessageIcon::Information, product::title());
     shutdown();
 }

@@ -5,6 +5,7 @@
 #include "resources/Product.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
 
@@ -87,8 +88,9 @@ UpdateReminder::Outcome UpdateReminder::run()
 
     const MessageAnswer answer = m_messages.show(
         nullptr,
-        QStringLiteral("There maybe an update to this software available\n"
-                       "Do you want to check for an update?"),
+        QCoreApplication::translate("kavo::UpdateReminder",
+                                    "There maybe an update to this software available\n"
+                                    "Do you want to check for an update?"),
         MessageButtons::YesNo, MessageIcon::Information, product::title());
 
     // Both settings reach the disk before the page opens; if they do not,

@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "CommandLine.h"
+#include "Translations.h"
 #include "platform/Desktop.h"
 #include "platform/MessageBoxes.h"
 #include "platform/QtPlatform.h"
@@ -62,6 +63,9 @@ int main(int argc, char *argv[])
     }
 
     QApplication qtApplication(argc, argv);
+    // Every text from here on is in the user's language, where the app
+    // has it.
+    const kavo::Translations translations{QLocale()};
     // Only the shutdown ends the app, never the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);
     // The maker names the settings' place where a system groups them so

@@ -1,5 +1,8 @@
 // Draws each window offscreen and saves it as PNG, with scripted draws so
-// the pictures are the same every time.
+// the pictures are the same every time:
+//   kavo-screenshots <folder> [language]
+// in English, or in the language given (de, es) where the app speaks it.
+#include "app/Translations.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTesting.h"
 #include "ui/AboutDialog.h"
@@ -31,6 +34,7 @@ int main(int argc, char *argv[])
     installAccessibility();
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
+    const Translations translations{QLocale(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("en"))};
 
     testing::FakePlatform fake;
     MainWindow window(fake);

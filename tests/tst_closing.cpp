@@ -2,7 +2,6 @@
 // promotional paragraph, its links and the ways out, driven offscreen.
 #include "platform/MessageBoxes.h"
 #include "platform/RandomGenerator.h"
-#include "resources/Resources.h"
 #include "support/AddressReceiver.h"
 #include "support/FakePlatform.h"
 #include "support/FieldFill.h"
@@ -17,6 +16,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
@@ -34,6 +34,18 @@ using kavo::testing::FakePlatform;
 using kavo::testing::control;
 
 namespace {
+
+// The closing paragraphs as written in English, one per line, kept beside
+// the tests so that the app's own copy is held to them.
+QStringList englishParagraphs()
+{
+    QFile file(QStringLiteral(":/english/closing-paragraphs.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.chop(text.endsWith(QLatin1Char('\n')) ? 1 : 0);
+    return text.split(QLatin1Char('\n'));
+}
 
 const QString title = QStringLiteral("Kavo Zizurizedu Vezidozido");
 
@@ -784,7 +796,7 @@ void ClosingScreenTest::paragraphForTheDraw()
     FakePlatform fake;
     fake.draws = {draw};
     ClosingScreen s(fake);
-    const QString expected = textResourceLines(QStringLiteral("closing-paragraphs.txt")).value(paragraph);
+    const QString expected = englishParagraphs().value(paragraph);
     QVERIFY(!expected.isEmpty());
     QCOMPARE(ClosingWindow::promotionalParagraph(paragraph), expected);
     QCOMPARE(control<QLabel>(s.window, QStringLiteral("Label2"))->text(), expected);
@@ -796,7 +808,7 @@ void ClosingScreenTest::paragraphForTheDraw()
 void ClosingScreenTest::paragraphsComeUpEquallyOften()
 {
     FakePlatform fake;
-    const QStringList paragraphs = textResourceLines(QStringLiteral("closing-paragraphs.txt"));
+    const QStringList paragraphs = englishParagraphs();
     QList<int> lengths;
     for (int number = 0; number < 4; ++number)
         lengths.append(int(ClosingWindow::promotionalParagraph(number).size()));

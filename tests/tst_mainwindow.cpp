@@ -1,11 +1,13 @@
 // The main window, its menus and links, the hand-over to the closing
 // screen, and the About box, all driven offscreen.
 #include "platform/RandomGenerator.h"
-#include "resources/Resources.h"
+#include "app/Translations.h"
 #include "support/AddressReceiver.h"
+#include "support/CaptionFit.h"
 #include "support/ExpectedReadings.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTesting.h"
+#include "divination/ReadingTables.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClosingWindow.h"
 #include "ui/DiceFaces.h"
@@ -34,6 +36,8 @@
 
 using namespace kavo;
 using kavo::testing::AddressReceiver;
+using kavo::testing::captionsThatDoNotFit;
+using kavo::testing::languages;
 using kavo::testing::expectedReading;
 using kavo::testing::FakePlatform;
 using kavo::testing::control;
@@ -107,56 +111,7 @@ QImage face(int pips)
 
 QString lifePath(int number)
 {
-    return textResourceLines(QStringLiteral("lifepath.txt")).value(number - 1);
-}
-
-// Every caption in `window` that its control cannot show in full.
-QStringList captionsThatDoNotFit(QWidget *window)
-{
-    QStringList problems;
-    auto report = [&problems](const QWidget *widget, const QString &what) {
-        problems.append(QStringLiteral("%1/%2: %3").arg(widget->window()->objectName(), widget->objectName(), what));
-    };
-    const QList<QLabel *> labels = window->findChildren<QLabel *>();
-    for (const QLabel *label : labels) {
-        if (label->text().isEmpty())
-            continue;  // a picture
-        if (label->wordWrap()) {
-            const int needed = label->heightForWidth(label->width());
-            if (needed > label->height())
-                report(label, QStringLiteral("needs %1 px of height, has %2").arg(needed).arg(label->height()));
-        } else {
-            const QSize needed = label->sizeHint();
-            if (needed.width() > label->width() || needed.height() > label->height())
-                report(label, QStringLiteral("needs %1x%2 px, has %3x%4")
-                                  .arg(needed.width()).arg(needed.height())
-                                  .arg(label->width()).arg(label->height()));
-        }
-        if (!label->parentWidget()->rect().contains(label->geometry()))
-            report(label, QStringLiteral("reaches outside its container"));
-    }
-    const QList<QPushButton *> buttons = window->findChildren<QPushButton *>();
-    for (const QPushButton *button : buttons) {
-        const int needed = button->sizeHint().width();
-        if (needed > button->width())
-            report(button, QStringLiteral("needs %1 px of width, has %2").arg(needed).arg(button->width()));
-    }
-    const QList<QGroupBox *> boxes = window->findChildren<QGroupBox *>();
-    for (const QGroupBox *box : boxes) {
-        if (box->title().isEmpty())
-            continue;
-        QStyleOptionGroupBox option;
-        option.initFrom(box);
-        option.text = box->title();
-        option.lineWidth = 1;
-        option.textAlignment = box->alignment();
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-        const int advance = QFontMetrics(box->font()).horizontalAdvance(box->title());
-        if (!box->rect().contains(title) || advance > box->width())
-            report(box, QStringLiteral("title needs %1 px, box has %2").arg(advance).arg(box->width()));
-    }
-    return problems;
+    return interpretationOf(number).lifePath;
 }
 
 }  // namespace
@@ -179,6 +134,7 @@ private slots:
     void tabOrder();
     void resultLabelsKeepTheirTextsAfterStartingAgain();
 
+    void captionsFit_data();
     void captionsFit();
     void everyReadingFitsItsLabels_data();
     void everyReadingFitsItsLabels();
@@ -450,8 +406,17 @@ void MainWindowTest::resultLabelsKeepTheirTextsAfterStartingAgain()
              before);
 }
 
+void MainWindowTest::captionsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void MainWindowTest::captionsFit()
 {
+    QFETCH(QString, language);
+    const Translations translations{QLocale(language)};
     FakePlatform fake;
     MainWindow window(fake);
     window.show();
@@ -480,23 +445,37 @@ void MainWindowTest::captionsFit()
 void MainWindowTest::everyReadingFitsItsLabels_data()
 {
     // Faces whose total reduces to each reading number in turn.
+    QTest::addColumn<QString>("language");
     QTest::addColumn<int>("past");
     QTest::addColumn<int>("present");
     QTest::addColumn<int>("future");
     QTest::addColumn<int>("number");
-    QTest::newRow("reading 1 (total 10)") << 6 << 3 << 1 << 1;
-    QTest::newRow("reading 2 (total 11)") << 6 << 4 << 1 << 2;
-    QTest::newRow("reading 3 (total 3)") << 1 << 1 << 1 << 3;
-    QTest::newRow("reading 4 (total 4)") << 2 << 1 << 1 << 4;
-    QTest::newRow("reading 5 (total 5)") << 3 << 1 << 1 << 5;
-    QTest::newRow("reading 6 (total 6)") << 4 << 1 << 1 << 6;
-    QTest::newRow("reading 7 (total 7)") << 5 << 1 << 1 << 7;
-    QTest::newRow("reading 8 (total 8)") << 6 << 1 << 1 << 8;
-    QTest::newRow("reading 9 (total 9)") << 6 << 2 << 1 << 9;
+    struct Faces
+    {
+        const char *name;
+        int past, present, future, number;
+    };
+    const Faces readings[] = {
+        {"reading 1 (total 10)", 6, 3, 1, 1},
+        {"reading 2 (total 11)", 6, 4, 1, 2},
+        {"reading 3 (total 3)", 1, 1, 1, 3},
+        {"reading 4 (total 4)", 2, 1, 1, 4},
+        {"reading 5 (total 5)", 3, 1, 1, 5},
+        {"reading 6 (total 6)", 4, 1, 1, 6},
+        {"reading 7 (total 7)", 5, 1, 1, 7},
+        {"reading 8 (total 8)", 6, 1, 1, 8},
+        {"reading 9 (total 9)", 6, 2, 1, 9},
+    };
+    for (const QString &language : languages())
+        for (const Faces &reading : readings)
+            QTest::addRow("%s, %s", qPrintable(language), reading.name)
+                << language << reading.past << reading.present << reading.future << reading.number;
 }
 
 void MainWindowTest::everyReadingFitsItsLabels()
 {
+    QFETCH(QString, language);
+    const Translations translations{QLocale(language)};
     QFETCH(int, past);
     QFETCH(int, present);
     QFETCH(int, future);

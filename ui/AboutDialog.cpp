@@ -2,9 +2,9 @@
 
 #include "LinkLabel.h"
 #include "Look.h"
+#include "Mirroring.h"
 #include "PageOpener.h"
 #include "resources/Product.h"
-#include "resources/Resources.h"
 #include "Rule.h"
 #include "TextFit.h"
 #include "Twips.h"
@@ -50,7 +50,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     setFixedSize(twips(5370), twips(3765));
     centreWhenFirstShown(this);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(twipsRect(4035, 3360, 1260, 345));
     ok->setFont(verdana(8.25, Weight::Bold));
@@ -66,10 +66,11 @@ AboutDialog::AboutDialog(QWidget *parent)
 
     QLabel *description = addLabel(
         this, "Label1",
-        QStringLiteral("Kavo Zizurizedu Vezidozido is a  numerology based oracle that gives you a reading "
-                       "based on the number patterns of the dice. The final result takes into consideration "
-                       "the dice cast for the past, present and future. ")
-            + textResource(QStringLiteral("about-rights.txt")),
+        //: %1 is the copyright line, as "Copyright 2026 Tessaline Software".
+        tr("Kavo Zizurizedu Vezidozido is a  numerology based oracle that gives you a reading "
+           "based on the number patterns of the dice. The final result takes into consideration "
+           "the dice cast for the past, present and future. %1, free under the MIT licence.")
+            .arg(product::copyright()),
         Qt::red);
     description->setGeometry(twipsRect(750, 390, 4545, 1215));
     description->setWordWrap(true);
@@ -80,19 +81,25 @@ AboutDialog::AboutDialog(QWidget *parent)
     name->adjustSize();
 
     // The link under the business offer leads to the full-branding page.
-    LinkLabel *moreDetails = addLink(this, "lblCobrand", QStringLiteral("Click here for more details"), {3000, 2655});
+    LinkLabel *moreDetails = addLink(this, "lblCobrand", tr("Click here for more details"), {3000, 2655});
+    // A longer caption than the English one ends where the offer above it
+    // ends, rather than past the edge of the box.
+    const int offerRight = twips(90 + 5205);
+    if (moreDetails->geometry().right() > offerRight)
+        moreDetails->move(offerRight - moreDetails->width(), moreDetails->y());
     connect(moreDetails, &LinkLabel::clicked, this, [] { PageOpener::open(Page::FullyBranded); });
 
     QLabel *offer = addLabel(this, "Label3",
-                             QStringLiteral("Home Business Opportunity. Start your own Internet business and "
-                                            "make money online. Get this software fully branded for your website."),
+                             tr("Home Business Opportunity. Start your own Internet business and "
+                                "make money online. Get this software fully branded for your website."),
                              Colour::darkRed);
     offer->setGeometry(twipsRect(90, 2040, 5205, 615));
     offer->setFont(verdana(8.25, Weight::Bold));
     offer->setWordWrap(true);
 
     LinkLabel *homePage = addLink(this, "lblHomePage",
-                                  QStringLiteral("Click here to visit http://") + PageCatalogue::forumWwwHost(),
+                                  //: %1 is the forum's address, as www.kavolab.example.
+                                  tr("Click here to visit http://%1").arg(PageCatalogue::forumWwwHost()),
                                   {1245, 1605});
     connect(homePage, &LinkLabel::clicked, this, [] { PageOpener::open(Page::ForumHome); });
     // A long forum domain may take the width under the description and the
@@ -102,6 +109,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     auto *line = new Rule(QStringLiteral("Line2"), Qt::red, this);
     line->setGeometry(twips(-60), twips(3270) - 1, twips(7200 + 60), 2);
 
+    mirrorForLayoutDirection(this);
     ok->setFocus();
 }
 

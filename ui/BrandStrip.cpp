@@ -33,14 +33,14 @@ BrandStrip::BrandStrip(QWidget *parent)
     // rotation says otherwise.
     m_coBrand = brandLabel(
         "lblCobrand",
-        QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
-                       "Put your site's name &  link here. See \"Help\" for details. "
-                       "Click Here for more info on co-branding."),
+        tr("Co-brand this software for your site.  Increase loyalty and traffic to your site. "
+           "Put your site's name &  link here. See \"Help\" for details. "
+           "Click Here for more info on co-branding."),
         this);
     m_fullBrand = brandLabel(
         "lblFullBrand",
-        QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. "
-                       "Get this software fully branded for your website. Click here for more details."),
+        tr("Home Business Opportunity. Start your own Internet business and make money online. "
+           "Get this software fully branded for your website. Click here for more details."),
         this);
 }
 

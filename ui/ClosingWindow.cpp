@@ -2,12 +2,12 @@
 
 #include "LinkLabel.h"
 #include "Look.h"
+#include "Mirroring.h"
 #include "PageOpener.h"
 #include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "ReferralForm.h"
 #include "resources/Product.h"
-#include "resources/Resources.h"
 #include "TextFit.h"
 #include "Twips.h"
 #include "web/Referral.h"
@@ -18,7 +18,32 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <array>
+
 namespace kavo {
+
+namespace {
+
+// One of these closes each run, chosen at random.
+constexpr std::array<const char *, 4> promotionalParagraphs = {
+    QT_TRANSLATE_NOOP("kavo::ClosingWindow",
+                      "Programs like this one from Tessaline Software can only be created and maintained "
+                      "with your support. The very best way to support us is to visit the Kavolab Forum "
+                      "regularly and take part in its discussions and other activities."),
+    QT_TRANSLATE_NOOP("kavo::ClosingWindow",
+                      "Please visit the Kavolab Forum regularly and support it by taking part in its discussions. "
+                      "Without your regular visits, programs like this one cannot be supported and maintained "
+                      "for long, so every visit matters."),
+    QT_TRANSLATE_NOOP("kavo::ClosingWindow",
+                      "The Kavolab Forum is a free online discussion forum on esoteric subjects. To help "
+                      "it develop and to keep this software maintained, please do visit it regularly."),
+    QT_TRANSLATE_NOOP("kavo::ClosingWindow",
+                      "The Kavolab Forum needs your help. By visiting it regularly and taking part in its "
+                      "activities, you help us to maintain this program and develop many more programs "
+                      "of the Tessaline Software family."),
+};
+
+}  // namespace
 
 ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidget *parent)
     : QWidget(parent)
@@ -56,7 +81,8 @@ ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidg
     // The forum link as a push button: every press opens the forum, and it
     // stays up.
     m_visitButton = new QPushButton(
-        QStringLiteral("Click Here To Visit ") + PageCatalogue::forumWwwHost() + QStringLiteral(" Now"), this);
+        //: %1 is the forum's address, as www.kavolab.example.
+        tr("Click Here To Visit %1 Now").arg(PageCatalogue::forumWwwHost()), this);
     m_visitButton->setObjectName(QStringLiteral("Check1"));
     m_visitButton->setGeometry(twipsRect(30, 2040, 7185, 555));
     m_visitButton->setFont(verdana(14.25));
@@ -68,7 +94,7 @@ ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidg
     fitText(m_visitButton);  // a long forum domain gets a smaller font
     connect(m_visitButton, &QPushButton::clicked, this, [] { PageOpener::open(Page::ForumHome); });
 
-    m_exitButton = new QPushButton(QStringLiteral("E&xit"), this);
+    m_exitButton = new QPushButton(tr("E&xit"), this);
     m_exitButton->setObjectName(QStringLiteral("cmdClose"));
     m_exitButton->setGeometry(twipsRect(6000, 2760, 1245, 375));
     useDesktopColours(m_exitButton);
@@ -81,6 +107,7 @@ ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidg
 
     createOtherProgramsPanel();
     setKeyboardOrder();
+    mirrorForLayoutDirection(this);
 
     // A paragraph of its own for every closing screen: the integer part of
     // 4r, from a generator seeded afresh.
@@ -92,20 +119,29 @@ ClosingWindow::~ClosingWindow() = default;
 
 void ClosingWindow::createOtherProgramsPanel()
 {
-    auto *panel = new QGroupBox(textResource(QStringLiteral("other-programs-heading.txt")), this);
+    auto *panel = new QGroupBox(tr("Download Tessaline Tools!"), this);
     panel->setObjectName(QStringLiteral("Frame6"));
     panel->setGeometry(twipsRect(7320, 120, 3735, 4575));
     panel->setFont(verdana(9.75, Weight::Bold));
     setPanelColours(panel, Qt::white, Qt::darkBlue);
 
-    auto *programs = new QLabel(textResource(QStringLiteral("other-programs.txt")), panel);
+    auto *programs = new QLabel(tr("Tessaline Software also makes many other programs you might enjoy: astrology, "
+                                   "psychic, tarot, numerology and occult programs, each designed to be simple "
+                                   "to use while giving you thoughtful and detailed readings. Every one of "
+                                   "them is made with the same care as this program.                      "
+                                   "                                       Try them for yourself and discover "
+                                   "which ones suit you best. If you like what you find, please share these "
+                                   "programs with your friends and family, so that they too can explore the "
+                                   "hidden meanings in their lives. Your recommendation is the best way to "
+                                   "help our work reach more people."),
+                                panel);
     programs->setObjectName(QStringLiteral("Label3"));
     programs->setGeometry(twipsRect(120, 360, 3495, 3855));
     programs->setFont(verdana(9));
     programs->setWordWrap(true);
     programs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto *library = new LinkLabel(QStringLiteral("lblGoToHome"), QStringLiteral("Click Here To Visit Tessaline"), panel);
+    auto *library = new LinkLabel(QStringLiteral("lblGoToHome"), tr("Click Here To Visit Tessaline"), panel);
     library->setFont(verdana(9, Weight::Bold, Underline::Yes));
     library->move(twips(75), twips(4250));
     library->adjustSize();
@@ -124,7 +160,9 @@ void ClosingWindow::setKeyboardOrder()
 
 QString ClosingWindow::promotionalParagraph(int number)
 {
-    return textResourceLines(QStringLiteral("closing-paragraphs.txt")).value(number);
+    if (number < 0 || number >= int(promotionalParagraphs.size()))
+        return {};
+    return tr(promotionalParagraphs.at(std::size_t(number)));
 }
 
 void ClosingWindow::sendReferral()
@@ -143,7 +181,7 @@ void ClosingWindow::sendReferral()
 
 void ClosingWindow::refuseSpace(QWidget *field)
 {
-    m_messages.show(field->window(), QStringLiteral("Email Address Cannot Contain Space"), MessageButtons::Ok,
+    m_messages.show(field->window(), tr("Email Address Cannot Contain Space"), MessageButtons::Ok,
                     MessageIcon::Critical, product::title());
 }
 

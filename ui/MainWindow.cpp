@@ -7,9 +7,9 @@
 #include "LinkLabel.h"
 #include "Look.h"
 #include "MenuBarStyle.h"
+#include "Mirroring.h"
 #include "PageOpener.h"
 #include "platform/RandomSource.h"
-#include "resources/Resources.h"
 #include "ResultPanel.h"
 #include "RollPanel.h"
 #include "TextFit.h"
@@ -45,6 +45,7 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
 
     createMenus();
     setKeyboardOrder();
+    mirrorForLayoutDirection(this);
     centreWhenFirstShown(this);
     startOver();
 }
@@ -60,8 +61,10 @@ QWidget *MainWindow::createClientArea()
     setColours(client, Colour::paleYellow, Qt::black);
 
     m_forumBanner = new LinkLabel(QStringLiteral("Label14"),
-                                  textResource(QStringLiteral("forum-banner.txt"))
-                                      .replace(QLatin1String("{FORUM_HOST}"), PageCatalogue::forumDomain()),
+                                  //: %1 is the forum's domain, as kavolab.example.
+                                  tr("Kavolab: the top online discussion forum on numerology. "
+                                     "Click, visit www.%1 now.")
+                                      .arg(PageCatalogue::forumDomain()),
                                   client);
     m_forumBanner->setGeometry(twipsRect(1822, 30, 5310, 435));
     m_forumBanner->setFont(verdana(8.25, Weight::Bold, Underline::Yes));
@@ -87,8 +90,8 @@ QWidget *MainWindow::createClientArea()
 
 void MainWindow::createMenus()
 {
-    auto item = [this](QWidget *menu, const char *name, const char *caption) {
-        auto *action = new QAction(QString::fromLatin1(caption), this);
+    auto item = [this](QWidget *menu, const char *name, const QString &caption) {
+        auto *action = new QAction(caption, this);
         action->setObjectName(QLatin1String(name));
         menu->addAction(action);
         return action;
@@ -98,8 +101,8 @@ void MainWindow::createMenus()
         action->setObjectName(QLatin1String(name));
         return action;
     };
-    auto menu = [this](const char *name, const char *caption) {
-        QMenu *dropDown = m_menuBar->addMenu(QString::fromLatin1(caption));
+    auto menu = [this](const char *name, const QString &caption) {
+        QMenu *dropDown = m_menuBar->addMenu(caption);
         dropDown->setObjectName(QLatin1String(name));
         dropDown->menuAction()->setObjectName(QLatin1String(name));
         return dropDown;
@@ -108,24 +111,24 @@ void MainWindow::createMenus()
         connect(action, &QAction::triggered, this, [page] { PageOpener::open(page); });
     };
 
-    QMenu *file = menu("mnuFile", "&File");
-    QAction *calculate = item(file, "mnuCalculate", "Calculate My 9 Ridi &Vu Vurarared");
+    QMenu *file = menu("mnuFile", tr("&File"));
+    QAction *calculate = item(file, "mnuCalculate", tr("Calculate My 9 Ridi &Vu Vurarared"));
     calculate->setVisible(false);
     separator(file, "mnuSep1")->setVisible(false);
-    QAction *exit = item(file, "mnuExit", "E&xit");
+    QAction *exit = item(file, "mnuExit", tr("E&xit"));
     connect(calculate, &QAction::triggered, this, &MainWindow::proceed);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 
-    QMenu *help = menu("mnuHelp", "&Help");
-    opens(item(help, "mnuOnline", "&Online Help"), Page::OnlineHelp);
-    opens(item(help, "mnuVisit", "&Visit Us Online"), Page::ForumHome);
+    QMenu *help = menu("mnuHelp", tr("&Help"));
+    opens(item(help, "mnuOnline", tr("&Online Help")), Page::OnlineHelp);
+    opens(item(help, "mnuVisit", tr("&Visit Us Online")), Page::ForumHome);
     separator(help, "mnuSep2");
-    opens(item(help, "mnuUpdate", "Check for Software &Update"), Page::Download);
+    opens(item(help, "mnuUpdate", tr("Check for Software &Update")), Page::Download);
     separator(help, "mnuSep3");
-    connect(item(help, "mnuAbout", "&About Software"), &QAction::triggered, this, &MainWindow::showAboutBox);
+    connect(item(help, "mnuAbout", tr("&About Software")), &QAction::triggered, this, &MainWindow::showAboutBox);
 
-    opens(item(m_menuBar, "mnuDonate", "&Donate"), Page::Donation);
-    QAction *makeMoney = item(m_menuBar, "mnuMakeMoney", "Make Money &Online");
+    opens(item(m_menuBar, "mnuDonate", tr("&Donate")), Page::Donation);
+    QAction *makeMoney = item(m_menuBar, "mnuMakeMoney", tr("Make Money &Online"));
     makeMoney->setVisible(false);
     makeMoney->setEnabled(false);
     opens(makeMoney, Page::FullyBranded);

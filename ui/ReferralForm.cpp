@@ -10,7 +10,7 @@
 namespace kavo {
 
 ReferralForm::ReferralForm(QWidget *parent)
-    : QGroupBox(QStringLiteral("Refer A Friend"), parent)
+    : QGroupBox(tr("Refer A Friend"), parent)
 {
     setObjectName(QStringLiteral("Frame2"));
     setGeometry(twipsRect(120, 3240, 7065, 1455));
@@ -46,7 +46,7 @@ ReferralForm::ReferralForm(QWidget *parent)
     m_message->setLimit(ReferralLimit::message);
     m_message->setText(ReferralPrompt::yourMessage() + QLatin1String("\r\n"));
 
-    m_sendButton = new QPushButton(QStringLiteral("Refer A Friend &Now"), this);
+    m_sendButton = new QPushButton(tr("Refer A Friend &Now"), this);
     m_sendButton->setObjectName(QStringLiteral("cmdSubmit"));
     m_sendButton->setGeometry(twipsRect(1920, 1080, 3375, 285));
     m_sendButton->setFont(verdana(8.25, Weight::Bold));

@@ -14,9 +14,15 @@ namespace {
 constexpr std::size_t diceCount = Reading::diceCount;
 // Each die's frame says what the roll button says before its throw.
 constexpr std::array<const char *, diceCount> dieCaptions = {
-    "Roll Dice 1 For Past", "Roll Dice 2 For Present", "Roll Dice 3 For Future"};
-constexpr const char *readingCaption = "&Get My Zizurizedu Vezidozido Result";
-constexpr std::array<const char *, diceCount> dieRoles = {"past", "present", "future"};
+    QT_TRANSLATE_NOOP("kavo::RollPanel", "Roll Dice 1 For Past"),
+    QT_TRANSLATE_NOOP("kavo::RollPanel", "Roll Dice 2 For Present"),
+    QT_TRANSLATE_NOOP("kavo::RollPanel", "Roll Dice 3 For Future")};
+constexpr const char *readingCaption = QT_TRANSLATE_NOOP("kavo::RollPanel", "&Get My Zizurizedu Vezidozido Result");
+// What a screen reader says of each die; %1 is the face it shows, 1 to 6.
+constexpr std::array<const char *, diceCount> dieNames = {
+    QT_TRANSLATE_NOOP("kavo::RollPanel", "Die 1 for the past: %1"),
+    QT_TRANSLATE_NOOP("kavo::RollPanel", "Die 2 for the present: %1"),
+    QT_TRANSLATE_NOOP("kavo::RollPanel", "Die 3 for the future: %1")};
 constexpr std::array<int, diceCount> frameLefts = {520, 3227, 5935};
 
 QString indexed(const char *name, int index)
@@ -33,7 +39,7 @@ RollPanel::RollPanel(QWidget *parent)
     setGeometry(twipsRect(45, 480, 8865, 4300));
     setPanelColours(this, Colour::paleYellow);
 
-    auto *invitation = new QLabel(QStringLiteral("Roll the Dice to know more about your Past, Present & Future"), this);
+    auto *invitation = new QLabel(tr("Roll the Dice to know more about your Past, Present & Future"), this);
     invitation->setObjectName(QStringLiteral("Label1"));
     invitation->setGeometry(twipsRect(1477, 840, 6000, 195));
     invitation->setFont(verdana(8.25, Weight::Bold));
@@ -41,7 +47,7 @@ RollPanel::RollPanel(QWidget *parent)
 
     for (int index = 0; index < Reading::diceCount; ++index) {
         const auto at = std::size_t(index);
-        auto *frame = new QGroupBox(QLatin1String(dieCaptions.at(at)), this);
+        auto *frame = new QGroupBox(tr(dieCaptions.at(at)), this);
         frame->setObjectName(indexed("fraDice", index));
         frame->setGeometry(twipsRect(frameLefts.at(at), 1560, 2500, 1095));
         frame->setFont(verdana(8.25, Weight::Bold));
@@ -69,16 +75,13 @@ void RollPanel::showFace(int die, int face)
 {
     QLabel *picture = m_dice.at(std::size_t(die));
     picture->setPixmap(dieFace(face));
-    picture->setAccessibleName(QStringLiteral("Die %1 for the %2: %3")
-                                   .arg(die + 1)
-                                   .arg(QLatin1String(dieRoles.at(std::size_t(die))))
-                                   .arg(face));
+    picture->setAccessibleName(tr(dieNames.at(std::size_t(die))).arg(face));
 }
 
 void RollPanel::showThrowsDone(int throwCount)
 {
     const auto next = std::size_t(throwCount);
-    m_rollButton->setText(QLatin1String(next < diceCount ? dieCaptions.at(next) : readingCaption));
+    m_rollButton->setText(tr(next < diceCount ? dieCaptions.at(next) : readingCaption));
 }
 
 }  // namespace kavo

@@ -2,6 +2,7 @@
 
 #include "PageCatalogue.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QTextBoundaryFinder>
 #include <QUrl>
@@ -9,6 +10,14 @@
 #include <algorithm>
 
 namespace kavo {
+
+namespace ReferralPrompt {
+QString yourName() { return QCoreApplication::translate("kavo::Referral", "Your Name"); }
+QString yourEmail() { return QCoreApplication::translate("kavo::Referral", "Your Email Address"); }
+QString yourMessage() { return QCoreApplication::translate("kavo::Referral", "Your Message"); }
+QString friendName() { return QCoreApplication::translate("kavo::Referral", "Friend's Name"); }
+QString friendEmail() { return QCoreApplication::translate("kavo::Referral", "Friend's Email Address"); }
+}  // namespace ReferralPrompt
 
 namespace {
 
@@ -83,20 +92,20 @@ std::optional<QString> firstProblem(const Referral &referral)
     const QString &yours = referral.yourEmail();
     const QString &friends = referral.friendEmail();
     if (yours == friends)
-        return QStringLiteral("Please Enter Distinct Email Addresses");
+        return QCoreApplication::translate("kavo::Referral", "Please Enter Distinct Email Addresses");
     if (!looksLikeAnAddress(yours) || !looksLikeAnAddress(friends))
-        return QStringLiteral("Please Enter Proper Email Address");
+        return QCoreApplication::translate("kavo::Referral", "Please Enter Proper Email Address");
 
     if (isMissing(referral.yourName(), ReferralPrompt::yourName()))
-        return QStringLiteral("Please Enter Your Name");
+        return QCoreApplication::translate("kavo::Referral", "Please Enter Your Name");
     if (isMissing(referral.yourEmail(), ReferralPrompt::yourEmail()))
-        return QStringLiteral("Please Enter Your Email");
+        return QCoreApplication::translate("kavo::Referral", "Please Enter Your Email");
     if (isMissing(referral.yourMessage(), ReferralPrompt::yourMessage()))
-        return QStringLiteral("Please Enter Your Message");
+        return QCoreApplication::translate("kavo::Referral", "Please Enter Your Message");
     if (isMissing(referral.friendName(), ReferralPrompt::friendName()))
-        return QStringLiteral("Please Enter Your Friend's Name");
+        return QCoreApplication::translate("kavo::Referral", "Please Enter Your Friend's Name");
     if (isMissing(referral.friendEmail(), ReferralPrompt::friendEmail()))
-        return QStringLiteral("Please Enter Your Friend's Email");
+        return QCoreApplication::translate("kavo::Referral", "Please Enter Your Friend's Email");
     return std::nullopt;
 }
 

@@ -6,13 +6,14 @@
 
 namespace kavo {
 
-// The texts the refer-a-friend fields show while nothing is typed in them.
+// The texts the refer-a-friend fields show while nothing is typed in them,
+// in the user's language: a field that still holds its prompt is empty.
 namespace ReferralPrompt {
-inline QString yourName() { return QStringLiteral("Your Name"); }
-inline QString yourEmail() { return QStringLiteral("Your Email Address"); }
-inline QString yourMessage() { return QStringLiteral("Your Message"); }
-inline QString friendName() { return QStringLiteral("Friend's Name"); }
-inline QString friendEmail() { return QStringLiteral("Friend's Email Address"); }
+QString yourName();
+QString yourEmail();
+QString yourMessage();
+QString friendName();
+QString friendEmail();
 }  // namespace ReferralPrompt
 
 // How much a box of the form takes: characters as the user sees them (a

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
+namespace kavo {
+
+// The app in the user's language, for as long as this object lives: its
+// own catalogue and Qt's (for the buttons and dialogs Qt draws) for
+// `locale`, taken from those compiled into the app. Where the app has no
+// catalogue for the language, it stays in English, its source language.
+class Translations final
+{
+public:
+    explicit Translations(const QLocale &locale);
+    ~Translations();
+    Q_DISABLE_COPY_MOVE(Translations)
+
+    // Whether the app has a catalogue of its own for the locale.
+    bool isTranslated() const { return m_app != nullptr; }
+
+private:
+    std::unique_ptr<QTranslator> m_app;
+    std::unique_ptr<QTranslator> m_qt;
+};
+
+}  // namespace kavo
