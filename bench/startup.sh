@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of the app against a bare Qt Widgets program: time from exec
 # until the main window is mapped on the X server, and the peak resident
-# memory (VmHWM) at that moment. The two programs run in turn, each run a
+# memory (VmHWM) at that moment; between the two, the look-alike (the app's
+# main window without its start-up logic) shows what the look costs and
+# what the logic does. The programs run in turn, each run a
 # first start in fresh config and runtime folders, or with -l a later start:
 # the app finds the settings a first start of its own wrote, and asks
 # nothing.
@@ -49,8 +51,9 @@ fi
 app=${app:-$build/kavo-zizurizedu-vezidozido}
 case $app in /*) ;; *) app=$PWD/$app ;; esac
 bare=$build/bench/kavo-bench-bare
+look=$build/bench/kavo-bench-lookalike
 probe=$build/bench/kavo-bench-maptime
-for program in "$app" "$bare" "$probe"; do
+for program in "$app" "$bare" "$look" "$probe"; do
     if [ ! -x "$program" ]; then
         echo "startup: $program is missing; build first: scripts/build.sh $(basename "$build")" >&2
         exit 1
@@ -128,7 +131,8 @@ memory=$(awk '/^MemTotal:/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
 echo "machine: $(nproc) CPUs, ${cpu:-unknown CPU}, $memory; display $DISPLAY${xvfb_pid:+ (private Xvfb)}"
 echo "app:  $app"
 echo "bare: $bare"
-echo "runs: $runs per program, alternating bare/app, after $warmup uncounted warm-up run(s) each"
+echo "look: $look"
+echo "runs: $runs per program, in turn bare/look/app, after $warmup uncounted warm-up run(s) each"
 
 if [ "$later" = 1 ]; then
     # The settings of one first start, which every later start finds.
@@ -144,30 +148,38 @@ fi
 
 for _ in $(seq "$warmup"); do
     measure bare "$bare" "$bare_title" >/dev/null
+    measure look "$look" "$app_title" >/dev/null
     measure app "$app" "$app_title" >/dev/null
 done
 
-: >"$work/bare" && : >"$work/app"
-row() { printf '%6s  %9s %11s %8s  %9s %11s %8s\n' "$@"; }
-row run "bare ms" "bare HWM kB" "bare CPU" "app ms" "app HWM kB" "app CPU"
+: >"$work/bare" && : >"$work/look" && : >"$work/app"
+row() { printf '%6s  %9s %11s %8s  %9s %11s %8s  %9s %11s %8s\n' "$@"; }
+row run "bare ms" "bare HWM kB" "bare CPU" "look ms" "look HWM kB" "look CPU" "app ms" "app HWM kB" "app CPU"
 for i in $(seq "$runs"); do
     read -r bare_ms bare_kb bare_cpu < <(measure bare "$bare" "$bare_title")
+    read -r look_ms look_kb look_cpu < <(measure look "$look" "$app_title")
     read -r app_ms app_kb app_cpu < <(measure app "$app" "$app_title")
-    [ -n "${bare_cpu:-}" ] && [ -n "${app_cpu:-}" ] || exit 1
+    [ -n "${bare_cpu:-}" ] && [ -n "${look_cpu:-}" ] && [ -n "${app_cpu:-}" ] || exit 1
     echo "$bare_ms $bare_kb $bare_cpu" >>"$work/bare"
+    echo "$look_ms $look_kb $look_cpu" >>"$work/look"
     echo "$app_ms $app_kb $app_cpu" >>"$work/app"
-    row "$i" "$bare_ms" "$bare_kb" "$bare_cpu" "$app_ms" "$app_kb" "$app_cpu"
+    row "$i" "$bare_ms" "$bare_kb" "$bare_cpu" "$look_ms" "$look_kb" "$look_cpu" "$app_ms" "$app_kb" "$app_cpu"
     sleep 0.1
 done
 
 column_median() { cut -d' ' -f"$2" "$work/$1" | median; }
 bare_ms=$(column_median bare 1) bare_kb=$(column_median bare 2) bare_cpu=$(column_median bare 3)
+look_ms=$(column_median look 1) look_kb=$(column_median look 2) look_cpu=$(column_median look 3)
 app_ms=$(column_median app 1) app_kb=$(column_median app 2) app_cpu=$(column_median app 3)
-row median "$bare_ms" "$bare_kb" "$bare_cpu" "$app_ms" "$app_kb" "$app_cpu"
+row median "$bare_ms" "$bare_kb" "$bare_cpu" "$look_ms" "$look_kb" "$look_cpu" "$app_ms" "$app_kb" "$app_cpu"
 awk -v bt="$bare_ms" -v bm="$bare_kb" -v bc="$bare_cpu" -v at="$app_ms" -v am="$app_kb" -v ac="$app_cpu" 'BEGIN {
     # Judged on the figures as printed.
     rt = sprintf("%.3f", at / bt) + 0; rm = sprintf("%.3f", am / bm) + 0; rc = ac / bc
     printf "ratio app/bare of the medians: start-up %.3f (target <= 1.10, %s), memory %.3f (target <= 1.15, %s)\n",
         rt, rt <= 1.10 ? "met" : "ABOVE", rm, rm <= 1.15 ? "met" : "ABOVE"
     printf "                               CPU time to the map %.3f (for reference; steadier on a busy machine)\n", rc
+}'
+awk -v bt="$bare_ms" -v lt="$look_ms" -v at="$app_ms" -v bc="$bare_cpu" -v lc="$look_cpu" -v ac="$app_cpu" 'BEGIN {
+    printf "the look (look-alike/bare): start-up %.3f, CPU %.3f; the logic (app/look-alike): start-up %.3f, CPU %.3f\n",
+        lt / bt, lc / bc, at / lt, ac / lc
 }'
