@@ -112,6 +112,7 @@ void MainWindow::createMenus()
     };
 
     QMenu *file = menu("mnuFile", tr("&File"));
+    //: A hidden item of the File menu; "Ridi Vu Vurarared" is a name.
     QAction *calculate = item(file, "mnuCalculate", tr("Calculate My 9 Ridi &Vu Vurarared"));
     calculate->setVisible(false);
     separator(file, "mnuSep1")->setVisible(false);
@@ -128,6 +129,7 @@ void MainWindow::createMenus()
     connect(item(help, "mnuAbout", tr("&About Software")), &QAction::triggered, this, &MainWindow::showAboutBox);
 
     opens(item(m_menuBar, "mnuDonate", tr("&Donate")), Page::Donation);
+    //: A hidden item of the menu bar, beside Donate.
     QAction *makeMoney = item(m_menuBar, "mnuMakeMoney", tr("Make Money &Online"));
     makeMoney->setVisible(false);
     makeMoney->setEnabled(false);

@@ -14,9 +14,12 @@ namespace {
 constexpr std::size_t diceCount = Reading::diceCount;
 // Each die's frame says what the roll button says before its throw.
 constexpr std::array<const char *, diceCount> dieCaptions = {
+    //: The title of the first die's narrow frame, and the roll button's
+    //: caption before the first throw; the same goes for dice 2 and 3.
     QT_TRANSLATE_NOOP("kavo::RollPanel", "Roll Dice 1 For Past"),
     QT_TRANSLATE_NOOP("kavo::RollPanel", "Roll Dice 2 For Present"),
     QT_TRANSLATE_NOOP("kavo::RollPanel", "Roll Dice 3 For Future")};
+//: The roll button after the third throw: its press shows the reading.
 constexpr const char *readingCaption = QT_TRANSLATE_NOOP("kavo::RollPanel", "&Get My Zizurizedu Vezidozido Result");
 // What a screen reader says of each die; %1 is the face it shows, 1 to 6.
 constexpr std::array<const char *, diceCount> dieNames = {

@@ -194,6 +194,7 @@
     </message>
     <message>
         <source>Calculate My 9 Ridi &amp;Vu Vurarared</source>
+        <extracomment>A hidden item of the File menu; &quot;Ridi Vu Vurarared&quot; is a name.</extracomment>
         <translation>&amp;Meine 9 Ridi Vu Vurarared berechnen</translation>
     </message>
     <message>
@@ -226,6 +227,7 @@
     </message>
     <message>
         <source>Make Money &amp;Online</source>
+        <extracomment>A hidden item of the menu bar, beside Donate.</extracomment>
         <translation>&amp;Online Geld verdienen</translation>
     </message>
 </context>
@@ -310,6 +312,7 @@
     <name>kavo::RollPanel</name>
     <message>
         <source>Roll Dice 1 For Past</source>
+        <extracomment>The title of the first die&apos;s narrow frame, and the roll button&apos;s caption before the first throw; the same goes for dice 2 and 3.</extracomment>
         <translation>Würfel 1: Vergangenes</translation>
     </message>
     <message>
@@ -322,6 +325,7 @@
     </message>
     <message>
         <source>&amp;Get My Zizurizedu Vezidozido Result</source>
+        <extracomment>The roll button after the third throw: its press shows the reading.</extracomment>
         <translation>&amp;Zizurizedu Vezidozido Ergebnis anzeigen</translation>
     </message>
     <message>
