@@ -190,6 +190,7 @@ private slots:
         QTest::newRow("French: not shipped") << QStringLiteral("fr_FR") << false;
         QTest::newRow("English, United States") << QStringLiteral("en_US") << false;
         QTest::newRow("the C locale") << QStringLiteral("C") << false;
+        QTest::newRow("a name no language has") << QStringLiteral("../../de_DE") << false;
     }
 
     void languageFollowsTheLocale()
