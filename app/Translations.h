@@ -8,9 +8,9 @@
 namespace kavo {
 
 // The app in the user's language, for as long as this object lives: its
-// own catalogue and Qt's (for the buttons and dialogs Qt draws) for
-// `locale`, taken from those compiled into the app. Where the app has no
-// catalogue for the language, it stays in English, its source language.
+// own catalogue for `locale`, compiled into it, and Qt's (for the buttons
+// and dialogs Qt draws), installed with Qt. Where the app has no catalogue
+// for the language, it stays in English, its source language.
 class Translations final
 {
 public:
