@@ -3,9 +3,8 @@
 #include <QList>
 #include <QString>
 
-#include <utility>
-
 #include <optional>
+#include <utility>
 
 namespace kavo {
 

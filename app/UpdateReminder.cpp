@@ -5,7 +5,6 @@
 #include "resources/Product.h"
 #include "Settings.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QLoggingCategory>
 
@@ -88,9 +87,8 @@ UpdateReminder::Outcome UpdateReminder::run()
 
     const MessageAnswer answer = m_messages.show(
         nullptr,
-        QCoreApplication::translate("kavo::UpdateReminder",
-                                    "There maybe an update to this software available\n"
-                                    "Do you want to check for an update?"),
+        tr("There maybe an update to this software available\n"
+           "Do you want to check for an update?"),
         MessageButtons::YesNo, MessageIcon::Information, product::title());
 
     // Both settings reach the disk before the page opens; if they do not,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -27,6 +28,8 @@ std::optional<qint32> readWholeNumber(const QString &text);
 // kavo.reminder); the start goes on.
 class UpdateReminder final
 {
+    Q_DECLARE_TR_FUNCTIONS(kavo::UpdateReminder)
+
 public:
     enum class Outcome { NothingMore, OpenDownloadPage };
 

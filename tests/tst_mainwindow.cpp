@@ -1,13 +1,13 @@
 // The main window, its menus and links, the hand-over to the closing
 // screen, and the About box, all driven offscreen.
-#include "platform/RandomGenerator.h"
 #include "app/Translations.h"
+#include "divination/ReadingTables.h"
+#include "platform/RandomGenerator.h"
 #include "support/AddressReceiver.h"
 #include "support/CaptionFit.h"
 #include "support/ExpectedReadings.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTesting.h"
-#include "divination/ReadingTables.h"
 #include "ui/AboutDialog.h"
 #include "ui/ClosingWindow.h"
 #include "ui/DiceFaces.h"

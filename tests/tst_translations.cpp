@@ -37,7 +37,6 @@ namespace {
 // One message of a catalogue as the translator left it.
 struct Entry
 {
-    QString context;
     QString source;
     QString translation;
 };
@@ -51,15 +50,12 @@ QList<Entry> catalogue(const QString &language)
         return {};
     QList<Entry> entries;
     QXmlStreamReader xml(&file);
-    QString context;
     Entry entry;
     while (!xml.atEnd()) {
         if (!xml.readNextStartElement())
             continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (xml.name() == QLatin1String("source"))
-            entry = {context, xml.readElementText(), {}};
+        if (xml.name() == QLatin1String("source"))
+            entry = {xml.readElementText(), {}};
         else if (xml.name() == QLatin1String("translation")) {
             entry.translation = xml.readElementText();
             entries.append(entry);

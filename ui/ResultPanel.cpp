@@ -14,11 +14,12 @@ namespace kavo {
 
 namespace {
 
+// The places of the number line and the keywords, as designed.
+const QRect numberLinePlace = twipsRect(360, 360, 4065, 210);
+const QRect keywordsPlace = twipsRect(360, 840, 7620, 195);
 // The life path's place as designed, and the room it may take where a
 // typeface sets it taller (Verdana on Windows, DejaVu Sans drawn by
 // Windows): down to just above the button.
-const QRect numberLinePlace = twipsRect(360, 360, 4065, 210);
-const QRect keywordsPlace = twipsRect(360, 840, 7620, 195);
 const QRect lifePathPlace = twipsRect(360, 1320, 8205, 1515);
 const QRect lifePathRoom = twipsRect(360, 1320, 8205, 2340);
 

@@ -2,7 +2,6 @@
 
 #include "PageCatalogue.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QTextBoundaryFinder>
 #include <QUrl>
@@ -12,11 +11,11 @@
 namespace kavo {
 
 namespace ReferralPrompt {
-QString yourName() { return QCoreApplication::translate("kavo::Referral", "Your Name"); }
-QString yourEmail() { return QCoreApplication::translate("kavo::Referral", "Your Email Address"); }
-QString yourMessage() { return QCoreApplication::translate("kavo::Referral", "Your Message"); }
-QString friendName() { return QCoreApplication::translate("kavo::Referral", "Friend's Name"); }
-QString friendEmail() { return QCoreApplication::translate("kavo::Referral", "Friend's Email Address"); }
+QString yourName() { return Referral::tr("Your Name"); }
+QString yourEmail() { return Referral::tr("Your Email Address"); }
+QString yourMessage() { return Referral::tr("Your Message"); }
+QString friendName() { return Referral::tr("Friend's Name"); }
+QString friendEmail() { return Referral::tr("Friend's Email Address"); }
 }  // namespace ReferralPrompt
 
 namespace {
@@ -92,20 +91,20 @@ std::optional<QString> firstProblem(const Referral &referral)
     const QString &yours = referral.yourEmail();
     const QString &friends = referral.friendEmail();
     if (yours == friends)
-        return QCoreApplication::translate("kavo::Referral", "Please Enter Distinct Email Addresses");
+        return Referral::tr("Please Enter Distinct Email Addresses");
     if (!looksLikeAnAddress(yours) || !looksLikeAnAddress(friends))
-        return QCoreApplication::translate("kavo::Referral", "Please Enter Proper Email Address");
+        return Referral::tr("Please Enter Proper Email Address");
 
     if (isMissing(referral.yourName(), ReferralPrompt::yourName()))
-        return QCoreApplication::translate("kavo::Referral", "Please Enter Your Name");
+        return Referral::tr("Please Enter Your Name");
     if (isMissing(referral.yourEmail(), ReferralPrompt::yourEmail()))
-        return QCoreApplication::translate("kavo::Referral", "Please Enter Your Email");
+        return Referral::tr("Please Enter Your Email");
     if (isMissing(referral.yourMessage(), ReferralPrompt::yourMessage()))
-        return QCoreApplication::translate("kavo::Referral", "Please Enter Your Message");
+        return Referral::tr("Please Enter Your Message");
     if (isMissing(referral.friendName(), ReferralPrompt::friendName()))
-        return QCoreApplication::translate("kavo::Referral", "Please Enter Your Friend's Name");
+        return Referral::tr("Please Enter Your Friend's Name");
     if (isMissing(referral.friendEmail(), ReferralPrompt::friendEmail()))
-        return QCoreApplication::translate("kavo::Referral", "Please Enter Your Friend's Email");
+        return Referral::tr("Please Enter Your Friend's Email");
     return std::nullopt;
 }
 

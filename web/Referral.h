@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -67,6 +68,9 @@ QString trimSpaces(const QString &text);
 // each trimmed of spaces once, here.
 class Referral
 {
+    // The prompts and the problems are said in the user's language.
+    Q_DECLARE_TR_FUNCTIONS(kavo::Referral)
+
 public:
     Referral() = default;
     Referral(const QString &yourName, const QString &yourEmail, const QString &yourMessage,

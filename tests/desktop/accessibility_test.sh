@@ -6,11 +6,7 @@
 # skipped; here none may be.
 source "$(dirname "$0")/xsession.sh"
 
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || fail "no $launcher (package at-spi2-core)"
-"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-wait_until 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    || fail "the accessibility bus did not come up: $(cat "$work/at-spi.log")"
+start_accessibility_bus
 
 tests=${KAVO_ACCESSIBILITY_TESTS:?KAVO_ACCESSIBILITY_TESTS must name tst_accessibility}
 log="$work/accessibility.log"

@@ -8,11 +8,7 @@ source "$(dirname "$0")/xsession.sh"
 
 main_title="Kavo Zizurizedu Vezidozido v1.0"
 catalogues="$(cd "$(dirname "$0")/../../resources/translations" && pwd)"
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || fail "no $launcher (package at-spi2-core)"
-"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-wait_until 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null \
-    || fail "the accessibility bus did not come up: $(cat "$work/at-spi.log")"
+start_accessibility_bus
 
 for language in de es; do
     LANG=${language}_$(tr a-z A-Z <<<"$language").UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$app" & pid=$!

@@ -43,11 +43,7 @@ AudioOutputMethod "alsa"
 AudioALSADevice "null"
 CONF
 
-launcher=/usr/libexec/at-spi-bus-launcher
-"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-launcher_pid=$!
-wait_until 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null \
-    || fail "the accessibility bus did not come up: $(cat "$work/at-spi.log")"
+start_accessibility_bus
 
 orca --replace --debug-file "$log" >"$work/orca.out" 2>&1 &
 orca_pid=$!
@@ -93,7 +89,7 @@ wait "$app_pid" 2>/dev/null || true
 kill "$orca_pid" 2>/dev/null || true
 wait "$orca_pid" 2>/dev/null || true
 pkill -f "speech-dispatcher.*$XDG_RUNTIME_DIR" || true
-kill "$launcher_pid" 2>/dev/null || true
-wait "$launcher_pid" 2>/dev/null || true
+kill "$accessibility_bus_pid" 2>/dev/null || true
+wait "$accessibility_bus_pid" 2>/dev/null || true
 
 cat "$speech"

@@ -7,11 +7,7 @@
 source "$(dirname "$0")/xsession.sh"
 
 main_title="Kavo Zizurizedu Vezidozido v1.0"
-launcher=/usr/libexec/at-spi-bus-launcher
-[ -x "$launcher" ] || fail "no $launcher (package at-spi2-core)"
-"$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
-wait_until 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null \
-    || fail "the accessibility bus did not come up: $(cat "$work/at-spi.log")"
+start_accessibility_bus
 
 # The toolkit's bridge comes on as it would for a screen reader running
 # from the start of the session.

@@ -241,6 +241,18 @@ window_width() {
 # Waits for a visible window with this title and client width; prints its
 # id. The main window, the About box and the closing screen share their
 # caption and differ in width.
+# Starts the session's accessibility bus, as a desktop session does for a
+# screen reader, and waits until it answers; its process is
+# accessibility_bus_pid.
+start_accessibility_bus() {
+    local launcher=/usr/libexec/at-spi-bus-launcher
+    [ -x "$launcher" ] || fail "no $launcher (package at-spi2-core)"
+    "$launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &
+    accessibility_bus_pid=$!
+    wait_until 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null || fail "the accessibility bus did not come up: $(cat "$work/at-spi.log")"
+}
+
 wait_for_window_of_width() {
     local title=$1 width=$2 id
     for _ in $(seq 150); do

@@ -1,6 +1,5 @@
 #include "CaptionFit.h"
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -56,15 +55,6 @@ QStringList captionsThatDoNotFit(QWidget *window)
             report(box, QStringLiteral("title needs %1 px, box has %2").arg(advance).arg(box->width()));
     }
     return problems;
-}
-
-QStringList languages()
-{
-    QStringList found = {QStringLiteral("en")};
-    const QStringList catalogues = QDir(QStringLiteral(":/i18n"), QStringLiteral("kavo_*.qm")).entryList();
-    for (const QString &catalogue : catalogues)
-        found.append(catalogue.sliced(5).chopped(3));
-    return found;
 }
 
 }  // namespace kavo::testing

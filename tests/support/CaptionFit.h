@@ -11,8 +11,4 @@ namespace kavo::testing {
 // each as "window/control: what it lacks".
 QStringList captionsThatDoNotFit(QWidget *window);
 
-// The languages the app speaks: English, its source, then each one whose
-// catalogue is compiled in (":/i18n/kavo_<language>.qm"), as locale names.
-QStringList languages();
-
 }  // namespace kavo::testing

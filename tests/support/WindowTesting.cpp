@@ -1,5 +1,6 @@
 #include "WindowTesting.h"
 
+#include <QDir>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -15,6 +16,15 @@ void useFusionStyle()
 void failOnUnexpectedWarnings()
 {
     QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support ).*")));
+}
+
+QStringList languages()
+{
+    QStringList found = {QStringLiteral("en")};
+    const QStringList catalogues = QDir(QStringLiteral(":/i18n"), QStringLiteral("kavo_*.qm")).entryList();
+    for (const QString &catalogue : catalogues)
+        found.append(catalogue.sliced(5).chopped(3));
+    return found;
 }
 
 void deleteLeftoverWindows()

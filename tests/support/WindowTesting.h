@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QObject>
+#include <QStringList>
 #include <QTest>
 
 namespace kavo::testing {
@@ -26,6 +27,11 @@ void useFusionStyle();
 // Makes every warning of Qt's fail the running test, but the offscreen
 // platform's notes on what it cannot do. Call it from init().
 void failOnUnexpectedWarnings();
+
+// The languages the windows are tested in: English, the app's source,
+// then each one whose catalogue is compiled in (":/i18n/kavo_<language>.qm"),
+// as locale names.
+QStringList languages();
 
 // Deletes every top-level window a test left behind, after running the
 // deletions the test scheduled.
