@@ -317,14 +317,18 @@ private slots:
     // from the left, the reading included, and every text stays whole.
     void windowsMirrorRightToLeft_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("window");
-        for (const char *window : {"frmMain", "frmAbout", "frmClosing"})
-            QTest::newRow(window) << QString::fromLatin1(window);
+        for (const QString &language : kavo::testing::languages())
+            for (const char *window : {"frmMain", "frmAbout", "frmClosing"})
+                QTest::addRow("%s, %s", qPrintable(language), window) << language << QString::fromLatin1(window);
     }
 
     void windowsMirrorRightToLeft()
     {
+        QFETCH(QString, language);
         QFETCH(QString, window);
+        const Translations translations{QLocale(language)};
         FakePlatform fake;
         fake.draws = {0.95f, 0.95f, 0.8f, 0.3f};
         const std::unique_ptr<QWidget> leftToRight = builtWindow(window, fake);
@@ -360,9 +364,12 @@ private slots:
         const QStringList cut = kavo::testing::captionsThatDoNotFit(rightToLeft.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 
-        // A title in English keeps its "!" at its end.
+        // A title in a left-to-right language keeps its "!" at its end and
+        // its "¡" at its start.
         for (const QGroupBox *box : rightToLeft->findChildren<QGroupBox *>())
-            QVERIFY2(box->title().isEmpty() || box->title().endsWith(QChar(0x200E)), qPrintable(box->title()));
+            QVERIFY2(box->title().isEmpty()
+                         || (box->title().startsWith(QChar(0x200E)) && box->title().endsWith(QChar(0x200E))),
+                     qPrintable(box->title()));
     }
 };
 

@@ -17,15 +17,16 @@ bool placedByQt(const QWidget *widget)
         || widget->objectName().startsWith(QLatin1String("qt_"));
 }
 
-// A group title in English (or any left-to-right script) drawn right to
-// left would show its closing "!" or "." first; a left-to-right mark after
-// it keeps it where it belongs.
+// A group title in English, German or Spanish (any left-to-right script)
+// drawn right to left would show the punctuation at either end on the
+// wrong side: "Tools!" as "!Tools", "¡Descargue" as "Descargue¡". A
+// left-to-right mark at each end keeps both where they belong.
 void keepTitleReadable(QGroupBox *box)
 {
     static const QChar leftToRightMark(0x200E);
     const QString title = box->title();
     if (!title.isEmpty() && !title.isRightToLeft() && !title.endsWith(leftToRightMark))
-        box->setTitle(title + leftToRightMark);
+        box->setTitle(leftToRightMark + title + leftToRightMark);
 }
 
 }  // namespace
