@@ -29,12 +29,16 @@ Application::StartOutcome Application::start()
         return StartOutcome::Ended;
     }
     m_platform.random.reseed();
+    UpdateReminder reminder(m_platform.settings, m_platform.clock, m_platform.messages);
     if constexpr (product::hasUpdateReminder) {
-        UpdateReminder reminder(m_platform.settings, m_platform.clock, m_platform.messages);
         if (reminder.run() == UpdateReminder::Outcome::OpenDownloadPage)
             PageOpener::open(Page::Download);
     }
-    showMainWindow();
+    createMainWindow();
+    // A first start's save has gone on while the window was built; it is
+    // on the disk before the window shows.
+    reminder.finishSaving();
+    m_mainWindow->show();
     rotateBrandLabels();
     return StartOutcome::Running;
 }
@@ -48,12 +52,11 @@ void Application::refuseSecondCopy()
     shutdown();
 }
 
-void Application::showMainWindow()
+void Application::createMainWindow()
 {
     m_mainWindow = std::make_unique<MainWindow>(m_platform.random);
     connect(m_mainWindow.get(), &MainWindow::closeRequested, this, &Application::showClosingScreen);
     connect(m_mainWindow.get(), &MainWindow::shutdownRequested, this, &Application::shutdown);
-    m_mainWindow->show();
 }
 
 void Application::rotateBrandLabels()

@@ -49,7 +49,7 @@ Q_SIGNALS:
 
 private:
     void refuseSecondCopy();
-    void showMainWindow();
+    void createMainWindow();
     void showClosingScreen();
 
     Platform m_platform;

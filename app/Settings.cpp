@@ -1,6 +1,5 @@
 #include "Settings.h"
 
-#include "platform/SettingsStore.h"
 #include "SettingsCodec.h"
 
 namespace kavo {
@@ -36,10 +35,15 @@ bool Settings::write(const QString &name, const QString &value)
 
 bool Settings::write(const QList<std::pair<QString, QString>> &values)
 {
+    return m_store.write(toStore(values));
+}
+
+QList<SettingValue> Settings::toStore(const QList<std::pair<QString, QString>> &values) const
+{
     QList<SettingValue> encoded;
     for (const auto &[name, value] : values)
         encoded.append({keyFor(m_store, name), SettingsCodec::encode(value)});
-    return m_store.write(encoded);
+    return encoded;
 }
 
 }  // namespace kavo

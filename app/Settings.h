@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SettingsStore.h"
+
 #include <QList>
 #include <QString>
 
@@ -7,8 +9,6 @@
 #include <utility>
 
 namespace kavo {
-
-class SettingsStore;
 
 // The app's settings: section "Settings" of the per-user store of the
 // executable's current base name, names and values encoded by
@@ -25,6 +25,9 @@ public:
     // Name and value pairs, saved together: false unless all reached the
     // disk.
     bool write(const QList<std::pair<QString, QString>> &values);
+    // Name and value pairs as the store keeps them, addressed to the
+    // executable's name of now, for a save made later or on another thread.
+    QList<SettingValue> toStore(const QList<std::pair<QString, QString>> &values) const;
 
 private:
     SettingsStore &m_store;

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QLoggingCategory>
+#include <QThread>
 
 #include <cstdlib>
 #include <limits>
@@ -63,6 +64,11 @@ UpdateReminder::UpdateReminder(SettingsStore &store, const Clock &clock, Message
 {
 }
 
+UpdateReminder::~UpdateReminder()
+{
+    finishSaving();
+}
+
 UpdateReminder::Outcome UpdateReminder::run()
 {
     Settings settings(m_store);
@@ -76,8 +82,7 @@ UpdateReminder::Outcome UpdateReminder::run()
     if (!day) {
         // First start, or a day that no longer reads as one: start counting
         // afresh instead of never asking again.
-        if (!settings.write({{install, QStringLiteral("1")}, {duration, today}}))
-            qCDebug(lcReminder) << "first-start settings not stored";
+        saveFirstStart(today);
         return Outcome::NothingMore;
     }
 
@@ -99,6 +104,28 @@ UpdateReminder::Outcome UpdateReminder::run()
         return Outcome::NothingMore;
     }
     return answer == MessageAnswer::Yes ? Outcome::OpenDownloadPage : Outcome::NothingMore;
+}
+
+void UpdateReminder::saveFirstStart(const QString &today)
+{
+    // The values are addressed here, on the caller's thread: the store is
+    // named after the executable, and QCoreApplication, which knows that
+    // name, belongs to this thread.
+    const QList<SettingValue> values = Settings(m_store).toStore({{install, QStringLiteral("1")}, {duration, today}});
+    m_firstStartSave.reset(QThread::create([&store = m_store, values] {
+        if (!store.write(values))
+            qCDebug(lcReminder) << "first-start settings not stored";
+    }));
+    m_firstStartSave->setObjectName(QStringLiteral("first-start save"));
+    m_firstStartSave->start();
+}
+
+void UpdateReminder::finishSaving()
+{
+    if (!m_firstStartSave)
+        return;
+    m_firstStartSave->wait();
+    m_firstStartSave.reset();
 }
 
 }  // namespace kavo

@@ -4,7 +4,10 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
 #include <optional>
+
+QT_FORWARD_DECLARE_CLASS(QThread)
 
 namespace kavo {
 
@@ -26,6 +29,11 @@ std::optional<qint32> readWholeNumber(const QString &text);
 // start) lies more than 14 days away, asks whether to look for an update.
 // A setting it cannot read or write ends it quietly (logged under
 // kavo.reminder); the start goes on.
+//
+// A first start asks nothing and only notes the day. Nothing waits on that
+// save but the showing of the main window, so it goes to the disk on a
+// thread of its own while the caller goes on; finishSaving() waits for it,
+// and so does the reminder's end.
 class UpdateReminder final
 {
     Q_DECLARE_TR_FUNCTIONS(kavo::UpdateReminder)
@@ -34,15 +42,24 @@ public:
     enum class Outcome { NothingMore, OpenDownloadPage };
 
     UpdateReminder(SettingsStore &store, const Clock &clock, MessageBoxes &messages);
+    ~UpdateReminder();
+    Q_DISABLE_COPY_MOVE(UpdateReminder)
 
     // OpenDownloadPage when the user answered Yes and both settings reached
     // the disk.
     Outcome run();
 
+    // Returns once the first start's save is over, at once when there is
+    // none under way.
+    void finishSaving();
+
 private:
+    void saveFirstStart(const QString &today);
+
     SettingsStore &m_store;
     const Clock &m_clock;
     MessageBoxes &m_messages;
+    std::unique_ptr<QThread> m_firstStartSave;
 };
 
 }  // namespace kavo

@@ -14,9 +14,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <functional>
 
 using namespace kavo;
 using kavo::testing::FakePlatform;
@@ -63,6 +66,31 @@ protected:
     }
 };
 
+// Whether a condition held when a window of the given name was first shown.
+class ShowWatch final : public QObject
+{
+public:
+    ShowWatch(QString name, std::function<bool()> condition)
+        : m_name(std::move(name))
+        , m_condition(std::move(condition))
+    {
+    }
+    int shows = 0;
+    bool heldAtFirstShow = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == m_name && ++shows == 1)
+            heldAtFirstShow = m_condition();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QString m_name;
+    std::function<bool()> m_condition;
+};
+
 }  // namespace
 
 class TestLifecycle : public QObject
@@ -91,6 +119,29 @@ private slots:
         QCOMPARE(settings.read(QStringLiteral("Install")).value_or(QStringLiteral("unreadable")), QStringLiteral("1"));
         QCOMPARE(settings.read(QStringLiteral("Duration")).value_or(QStringLiteral("unreadable")),
                  QStringLiteral("2026-12-12"));
+    }
+
+    // The first start's save goes on beside the building of the main
+    // window, but a slow disk still has it stored before the window shows.
+    void firstStartSaveIsStoredBeforeTheMainWindowShows()
+    {
+        FakePlatform fake;
+        std::atomic<bool> saved = false;
+        fake.endOfEachSave = [&saved] {
+            QThread::msleep(300);
+            saved = true;
+        };
+        ShowWatch watch(QStringLiteral("frmMain"), [&] { return saved.load(); });
+        qApp->installEventFilter(&watch);
+        Application application(fake.platform());
+
+        QCOMPARE(application.start(), Application::StartOutcome::Running);
+
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(watch.shows, 1);
+        QVERIFY(watch.heldAtFirstShow);
+        QCOMPARE(fake.saves, 1);
+        QCOMPARE(fake.store.size(), 2);
     }
 
     void reminderAsksBeforeTheMainWindowExists()

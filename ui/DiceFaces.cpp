@@ -2,27 +2,24 @@
 
 #include "UiLog.h"
 
-#include <QList>
-
+#include <array>
 
 namespace kavo {
 
 QPixmap dieFace(int pips)
 {
-    static const QList<QPixmap> faces = [] {
-        QList<QPixmap> loaded;
-        for (int face = 1; face <= 6; ++face) {
-            // QPixmap picks the @2x file on high-DPI screens.
-            const QPixmap picture(QStringLiteral(":/images/dice-%1.png").arg(face));
-            if (picture.isNull())
-                qCDebug(lcUi) << "die face" << face << "did not load";
-            loaded.append(picture);
-        }
-        return loaded;
-    }();
-    if (pips < 1 || pips > faces.size())
+    // Each face is decoded when it is first shown: a start shows one.
+    static std::array<QPixmap, 6> faces;
+    if (pips < 1 || pips > int(faces.size()))
         return {};
-    return faces.at(pips - 1);
+    QPixmap &face = faces[std::size_t(pips - 1)];
+    if (face.isNull()) {
+        // QPixmap picks the @2x file on high-DPI screens.
+        face.load(QStringLiteral(":/images/dice-%1.png").arg(pips));
+        if (face.isNull())
+            qCDebug(lcUi) << "die face" << pips << "did not load";
+    }
+    return face;
 }
 
 }  // namespace kavo

@@ -14,11 +14,14 @@ namespace {
 
 // The first installed family of a list. Asking Qt for a family that is not
 // installed makes fontconfig sort every installed font for a fallback each
-// time a new style is loaded, which costs start-up time.
+// time a new style is loaded, which costs start-up time. The list of
+// installed families is looked at as it is: QFontDatabase::hasFamily()
+// would first have fontconfig resolve each name as an alias.
 QString firstInstalled(std::initializer_list<const char *> families)
 {
+    const QStringList installed = QFontDatabase::families();
     for (const char *family : families)
-        if (QFontDatabase::hasFamily(QLatin1String(family)))
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
             return QLatin1String(family);
     return QLatin1String(*families.begin());
 }

@@ -59,6 +59,7 @@ public:
 
     std::deque<MessageAnswer> answers;        // empty: Ok, or No for Yes/No
     std::function<void()> whileMessageShows;  // runs inside each message box
+    std::function<void()> endOfEachSave;      // runs as each save ends, on the thread that saves
     std::deque<float> draws;                  // empty: 0
     QList<Message> messages;
     QStringList openedAddresses;
