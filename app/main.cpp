@@ -7,6 +7,7 @@
 #include "platform/Terminal.h"
 #include "resources/Product.h"
 #include "ui/Accessibility.h"
+#include "ui/FontDatabasePreload.h"
 #include "ui/Look.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
     }
 
     QApplication qtApplication(argc, argv);
+    const kavo::FontDatabasePreload fontDatabase;
     // Every text from here on is in the user's language, where the app
     // has it.
     const kavo::Translations translations{QLocale()};
@@ -75,6 +77,7 @@ int main(int argc, char *argv[])
     // is theirs.
     if (!commandLine.styleChosen && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
         QApplication::setStyle(QStyleFactory::create(kavo::desktopStyleName()));
+    kavo::preloadPictures();
     QApplication::setWindowIcon(kavo::applicationIcon());
     kavo::installAccessibility();
     QGuiApplication::setDesktopFileName(kavo::product::desktopFileName());

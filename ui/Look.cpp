@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include "DiceFaces.h"
 #include "resources/Product.h"
 #include "Twips.h"
 
@@ -102,6 +103,13 @@ QIcon applicationIcon()
         return built;
     }();
     return icon;
+}
+
+void preloadPictures()
+{
+    applicationIcon();
+    handCursor();
+    dieFace(1);
 }
 
 void dressAppWindow(QWidget *window, MinimiseBox minimiseBox)

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -114,11 +115,16 @@ struct Memory
     long rssKb = -1;
 };
 
-// CPU time the process has used so far, over all its live threads, from
-// the scheduler's nanosecond accounting; less disturbed by other load on
-// the machine than the wall-clock time.
+// CPU time the process has used so far, over all its threads, those that
+// have ended included, from the scheduler's nanosecond accounting; less
+// disturbed by other load on the machine than the wall-clock time.
 double cpuMs(pid_t pid)
 {
+    clockid_t processClock;
+    timespec used{};
+    if (clock_getcpuclockid(pid, &processClock) == 0 && clock_gettime(processClock, &used) == 0)
+        return double(used.tv_sec) * 1.0e3 + double(used.tv_nsec) / 1.0e6;
+    // Without the process's clock: its live threads only.
     const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
     std::error_code error;
     double total = 0.0;
