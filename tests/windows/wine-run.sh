@@ -18,4 +18,19 @@ export WINEPATH="$dll_path${WINEPATH:-}"
 while IFS='=' read -r name value; do
     [ -n "$name" ] && export "WINE$name=$value"
 done < <(env | grep '^QT_' || true)
-exec wine "$@"
+# Wine now and then fails to start a program at all: it ends at once and
+# has written nothing (seen on the first test after the prefix was made,
+# once in some twenty runs of the suite). Such a start is made once more; a
+# program that wrote anything, as every test does first, is never run again.
+output=$(mktemp) errors=$(mktemp)
+trap 'rm -f "$output" "$errors"' EXIT
+for attempt in 1 2; do
+    status=0
+    wine "$@" >"$output" 2>"$errors" || status=$?
+    cat "$output"
+    cat "$errors" >&2
+    if [ "$status" -eq 0 ] || [ -s "$output" ] || [ -s "$errors" ] || [ "$attempt" -eq 2 ]; then
+        exit "$status"
+    fi
+    echo "wine-run: $1 ended at once (status $status) without a word; starting it again" >&2
+done
