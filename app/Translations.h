@@ -18,9 +18,6 @@ public:
     ~Translations();
     Q_DISABLE_COPY_MOVE(Translations)
 
-    // Whether the app has a catalogue of its own for the locale.
-    bool isTranslated() const { return m_app != nullptr; }
-
 private:
     std::unique_ptr<QTranslator> m_app;
     std::unique_ptr<QTranslator> m_qt;

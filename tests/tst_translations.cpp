@@ -196,7 +196,6 @@ private slots:
         const QString english = QStringLiteral("&File");
         {
             const Translations translations{QLocale(locale)};
-            QCOMPARE(translations.isTranslated(), translated);
             const QString shown = QCoreApplication::translate("kavo::MainWindow", "&File");
             QCOMPARE(shown != english, translated);
         }
@@ -238,7 +237,8 @@ private slots:
         const QList<Entry> entries = catalogue(language);
         QVERIFY2(entries.size() > 50, "the catalogue is not compiled into the test");
         const Translations translations{QLocale(language)};
-        QVERIFY(translations.isTranslated());
+        QVERIFY2(QCoreApplication::translate("kavo::MainWindow", "&File") != QLatin1String("&File"),
+                 "the app's catalogue is not loaded");
 
         FakePlatform fake;
         const std::unique_ptr<QWidget> shown = builtWindow(window, fake);

@@ -22,14 +22,16 @@ done < <(env | grep '^QT_' || true)
 # has written nothing (seen on the first test after the prefix was made,
 # once in some twenty runs of the suite). Such a start is made once more; a
 # program that wrote anything, as every test does first, is never run again.
-output=$(mktemp) errors=$(mktemp)
-trap 'rm -f "$output" "$errors"' EXIT
+# What the program writes goes on to the caller as it comes (both streams
+# in one, as ctest takes them), so a test that hangs shows how far it got.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
 for attempt in 1 2; do
-    status=0
-    wine "$@" >"$output" 2>"$errors" || status=$?
-    cat "$output"
-    cat "$errors" >&2
-    if [ "$status" -eq 0 ] || [ -s "$output" ] || [ -s "$errors" ] || [ "$attempt" -eq 2 ]; then
+    set +e
+    wine "$@" 2>&1 | tee "$output"
+    status=${PIPESTATUS[0]}
+    set -e
+    if [ "$status" -eq 0 ] || [ -s "$output" ] || [ "$attempt" -eq 2 ]; then
         exit "$status"
     fi
     echo "wine-run: $1 ended at once (status $status) without a word; starting it again" >&2
