@@ -18,8 +18,6 @@
 # time the process used until then (ms); then the medians and the ratios.
 set -euo pipefail
 
-source "$(dirname "$0")/../scripts/private-network.sh"
-
 # A session bus of the run's own, ended with it: without one, every start
 # of a Qt program would autolaunch a bus daemon that outlives the run.
 if [ -z "${KAVO_BENCH_BUS:-}" ] && command -v dbus-run-session >/dev/null; then

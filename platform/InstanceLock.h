@@ -2,18 +2,19 @@
 
 #include "InstanceGuard.h"
 
-#include <QStringList>
+#include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace kavo {
 
-// The single-instance guard, per user and session, held for as long as the
-// process runs. On Windows it is a named mutex in the session's own
-// namespace, which the system releases when its owner ends, however it
-// ends. Elsewhere it is a lock file of the user's; only a lock held by a
-// live copy of the app refuses a start, one whose owner is gone, is another
-// program, or cannot be read at all is taken over.
+// The single-instance guard of one user on one machine, held for as long
+// as the process runs, in one place that every copy finds whatever its
+// environment. On Windows it is a named mutex in the session's namespace;
+// elsewhere a lock on a file in the user's runtime folder, or beside the
+// settings where the system keeps no runtime folder. Either is let go by
+// the system when its owner ends, however it ends.
 class InstanceLock final : public InstanceGuard
 {
 public:
@@ -22,11 +23,6 @@ public:
     ~InstanceLock() override;
 
     InstanceClaim claim() override;
-
-    // Where a lock file may lie, best first: the user's runtime folder, the
-    // folder of the settings, the shared temporary folder under a name
-    // with the user's id. Empty where the claim is no file (Windows).
-    static QStringList candidatePaths(const QString &executableBaseName);
 
 private:
     InstanceClaim claimFor(const QString &executableBaseName);

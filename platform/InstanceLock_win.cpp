@@ -56,17 +56,13 @@ InstanceLock::InstanceLock(const QString &executableBaseName)
 
 InstanceLock::~InstanceLock() = default;
 
-QStringList InstanceLock::candidatePaths(const QString &)
-{
-    return {};
-}
-
 InstanceClaim InstanceLock::claimFor(const QString &executableBaseName)
 {
     const QString name = mutexName(executableBaseName);
     HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t *>(name.utf16()));
     if (!mutex) {
-        qCDebug(lcPlatform) << "no instance mutex" << name << "error" << GetLastError() << ": running unguarded";
+        qCWarning(lcPlatform) << "no single-instance mutex" << name << "error" << GetLastError()
+                              << ": running without one, so a second copy would not be refused";
         return InstanceClaim::Unguarded;
     }
     // The mutex is owned, not merely opened: a copy killed while it owned
@@ -83,7 +79,8 @@ InstanceClaim InstanceLock::claimFor(const QString &executableBaseName)
         qCDebug(lcPlatform) << "another copy holds" << name;
         return InstanceClaim::Secondary;
     default:
-        qCDebug(lcPlatform) << "instance mutex" << name << "cannot be waited for, error" << GetLastError();
+        qCWarning(lcPlatform) << "single-instance mutex" << name << "cannot be waited for, error" << GetLastError()
+                              << ": running without one";
         CloseHandle(mutex);
         return InstanceClaim::Unguarded;
     }

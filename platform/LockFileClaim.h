@@ -11,9 +11,11 @@ namespace kavo {
 // A claim held as a lock (flock) on a file of the user's: the kernel lets
 // go of it when its holder ends, however it ends, so what the file holds
 // and whether it is there say nothing about a running copy, and no file
-// left behind can refuse a start. Only a regular file of the user's is
-// ever opened; anything else at the path (a FIFO, a device, a link, a
-// folder, another user's file) is moved aside first.
+// left behind can refuse a start. A frozen holder still holds it, and
+// every later copy is refused at once. Only a regular file of the user's
+// is ever locked; anything else at the path (a FIFO, a device, a link, a
+// folder, another user's file, one the user may not open) is moved aside
+// first, and never waited on.
 class LockFileClaim final
 {
 public:

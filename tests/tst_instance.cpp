@@ -4,6 +4,7 @@
 #include "platform/InstanceLock.h"
 #include "support/TemporarySettings.h"
 
+#include <QDir>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -68,6 +69,8 @@ private:
     QTemporaryDir m_runtime;
 };
 
+// This process has a runtime folder's variable of its own, which the
+// claim does not depend on.
 void InstanceTest::init()
 {
     QVERIFY(m_runtime.isValid());
@@ -93,10 +96,9 @@ void InstanceTest::claimMeetsAnotherCopy_data()
     QTest::newRow("a copy started without the runtime folder's variable still counts")
         << program << Surroundings([](QProcessEnvironment &environment) { environment.remove(QStringLiteral("XDG_RUNTIME_DIR")); })
         << HolderEnd::Runs << InstanceClaim::Secondary;
-    QTest::newRow("a copy with no folder it could write a lock to still counts")
+    QTest::newRow("a copy whose runtime folder's variable names another folder still counts")
         << program << Surroundings([](QProcessEnvironment &environment) {
-               environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QStringLiteral("/proc/no-such-folder"));
-               environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("/proc/no-such-folder"));
+               environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QDir::tempPath());
            })
         << HolderEnd::Runs << InstanceClaim::Secondary;
 }

@@ -71,7 +71,8 @@ private slots:
     void lockFileTakesWhateverLiesThere();
     void liveHolderKeepsTheLockFile();
     void liveCopyKeepsItsClaim();
-    void lockPlacesAreTheUsersOwn();
+    void claimLiesInOnePlaceOfTheUsers();
+    void nowhereToLockRunsUnguardedAndSaysSo();
 
     void storeThatIsNoFileAnswersAtOnce_data();
     void storeThatIsNoFileAnswersAtOnce();
@@ -176,15 +177,20 @@ void StartHazardsTest::liveCopyKeepsItsClaim()
     QCOMPARE(second.claim(), InstanceClaim::Secondary);
 }
 
-// A lock file lies only where nobody else may write: the runtime folder of
-// the user's, or beside the settings under a name with the host's, never
-// a shared folder; a runtime folder that is no folder of the user's is
-// passed over.
-void StartHazardsTest::lockPlacesAreTheUsersOwn()
+// The claim lies where nobody else may write, in one place that every
+// copy of the user's finds whatever its runtime folder's variable says:
+// the runtime folder the system keeps for the user, or, where there is
+// none, beside the settings under a name with the host's.
+void StartHazardsTest::claimLiesInOnePlaceOfTheUsers()
 {
     TemporarySettings settings;
-    const QString host = QSysInfo::machineHostName();
-    QVERIFY(InstanceLock::candidatePaths(program).contains(m_runtime.filePath(program + QLatin1String(".lock"))));
+    const QString systemRuntime = QStringLiteral("/run/user/%1").arg(::getuid());
+    const QFileInfo runtimeInfo(systemRuntime);
+    const bool hasSystemRuntime = runtimeInfo.isDir() && runtimeInfo.ownerId() == ::getuid();
+    const QString expected = hasSystemRuntime
+        ? systemRuntime + QLatin1Char('/') + program + QLatin1String(".lock")
+        : settings.folder() + QLatin1Char('/') + program + QLatin1Char('-') + QSysInfo::machineHostName()
+            + QLatin1String(".lock");
 
     const QString notAFolder = m_runtime.filePath(QStringLiteral("not-a-folder"));
     QVERIFY(writeFile(notAFolder, "x"));
@@ -192,17 +198,40 @@ void StartHazardsTest::lockPlacesAreTheUsersOwn()
     QVERIFY(QDir().mkpath(shared));
     QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::WriteOther
                                               | QFile::ReadOther | QFile::ExeOther));
-    for (const QString &runtime : {QString(), notAFolder, shared}) {
+    for (const QString &runtime : {m_runtime.path(), QString(), notAFolder, shared}) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-        const QStringList paths = InstanceLock::candidatePaths(program);
-        QVERIFY(!paths.isEmpty());
-        for (const QString &path : paths) {
-            const bool systemRuntime = path.startsWith(QStringLiteral("/run/user/%1/").arg(::getuid()));
-            const bool besideSettings = path == settings.folder() + QLatin1Char('/') + program + QLatin1Char('-')
-                    + host + QLatin1String(".lock");
-            QVERIFY2(systemRuntime || besideSettings, qPrintable(path));
+        QFile::remove(expected);
+        {
+            InstanceLock lock(program);
+            QCOMPARE(lock.claim(), InstanceClaim::Primary);
+            QVERIFY2(QFileInfo(expected).isFile(), qPrintable(runtime));
         }
+        QVERIFY2(QDir(m_runtime.path()).entryList({program + QLatin1Char('*')}).isEmpty(), qPrintable(runtime));
+        QVERIFY2(QDir(shared).isEmpty(), qPrintable(runtime));
     }
+}
+
+// Where the user has no folder of their own to lock in, a copy runs
+// without the guard, and says so in the log even when nothing else is
+// logged.
+void StartHazardsTest::nowhereToLockRunsUnguardedAndSaysSo()
+{
+    const QFileInfo systemRuntime(QStringLiteral("/run/user/%1").arg(::getuid()));
+    if (systemRuntime.isDir() && systemRuntime.ownerId() == ::getuid())
+        QSKIP("the system keeps a runtime folder for this user, where the claim can always be made");
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("/proc/no-such-folder"));
+    environment.remove(QStringLiteral("QT_FATAL_WARNINGS"));
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    copy.setProcessEnvironment(environment);
+    copy.start(qEnvironmentVariable("KAVO_CLAIM_HOLDER"), {program});
+    QVERIFY(copy.waitForStarted());
+    copy.closeWriteChannel();
+    QVERIFY(copy.waitForFinished());
+    QCOMPARE(copy.readAllStandardOutput().trimmed(), QByteArray("Unguarded"));
+    const QByteArray log = copy.readAllStandardError();
+    QVERIFY2(log.contains("running without one"), log.constData());
 }
 
 void StartHazardsTest::storeThatIsNoFileAnswersAtOnce_data()

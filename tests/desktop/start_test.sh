@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts that must succeed whatever an earlier run or another program left
-# in the way, and second copies refused whatever their surroundings. Files
-# where a copy guard's lock could lie cost no start. Settings that cannot
+# in the way, and second copies refused whatever their surroundings.
+# Nothing at the copy guard's lock place costs a start or the guard; with
+# no folder to lock in, the app runs and says so. Settings that cannot
 # be read or written cost the user nothing more than the settings: the main
 # window is up within 5 seconds, with no box and no hang, although a first
 # start writes its settings before it shows the window.
@@ -10,7 +11,7 @@ source "$(dirname "$0")/xsession.sh"
 main_title="Kavo Zizurizedu Vezidozido v1.0"
 box_title="Kavo Zizurizedu Vezidozido"
 name=kavo-zizurizedu-vezidozido
-lock="$XDG_RUNTIME_DIR/$name.lock"
+lock=$(lock_place)
 trap 'fail "step failed at line $LINENO"' ERR
 
 # Starts the app and expects its main window within 5 seconds and no box;
@@ -18,7 +19,7 @@ trap 'fail "step failed at line $LINENO"' ERR
 expect_start() {  # what the case is
     local started elapsed
     started=$(date +%s%N)
-    "$app" & pid=$!
+    "$app" 2>"$work/app.log" & pid=$!
     wait_for_window_of_width "$main_title" 597 >/dev/null || fail "$1: no main window"
     elapsed=$((($(date +%s%N) - started) / 1000000))
     [ "$elapsed" -le 5000 ] || fail "$1: the main window took $elapsed ms"
@@ -26,31 +27,41 @@ expect_start() {  # what the case is
     echo "start: $1: main window in $elapsed ms"
 }
 
+# A second copy is refused while the first runs: exactly one main
+# window, and the refused copy ends with 0 once its box is answered.
+expect_one_window() {  # what the case is
+    local windows
+    box=$(wait_for_windows "$box_title" 1) || fail "$1: the second copy was not refused"
+    windows=$(xdotool search --onlyvisible --name "^${main_title}\$" 2>/dev/null | grep -c . || true)
+    [ "$windows" -eq 1 ] || fail "$1: $windows main windows"
+    press_keys "$box" Return
+    expect_exit "$second" 0 || fail "$1: the refused copy did not end with 0"
+}
+
 end_app() {
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
 
-# Whatever lies where a lock file of the claim could go costs no start:
-# on Linux the claim is no file at all, and elsewhere only a plain file of
-# the user's is ever opened.
-places=("$lock" "$XDG_CONFIG_HOME/$name-$(hostname).lock")
+# Whatever lies where the claim's lock file goes costs no start: only a
+# plain file of the user's is ever opened, anything else is moved aside.
 sleep 0 & ended=$!
 wait "$ended"
 while IFS='|' read -r what how; do
-    for place in "${places[@]}"; do
-        rm -rf "$place" "$place.moved-aside"
-        case $how in
-        fifo) mkfifo "$place" ;;
-        zero) ln -s /dev/zero "$place" ;;
-        dangling) ln -s "$work/nowhere" "$place" ;;
-        folder) mkdir "$place" ;;
-        unreadable) printf '%s\n' "$ended" >"$place" && chmod 000 "$place" ;;
-        stranger) printf '1\n' >"$place" && { [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$place" || true; } ;;
-        *) printf '%b' "$how" >"$place" ;;
-        esac
-    done
-    expect_start "$what at the lock's places"
+    rm -rf "$lock" "$lock".moved-aside-*
+    case $how in
+    fifo) mkfifo "$lock" ;;
+    zero) ln -s /dev/zero "$lock" ;;
+    dangling) ln -s "$work/nowhere" "$lock" ;;
+    folder) mkdir "$lock" ;;
+    unreadable) printf '%s\n' "$ended" >"$lock" && chmod 000 "$lock" ;;
+    stranger) printf '1\n' >"$lock" && { [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$lock" || true; } ;;
+    *) printf '%b' "$how" >"$lock" ;;
+    esac
+    expect_start "$what at the lock's place"
+    # The claim holds: a second copy is refused.
+    "$app" & second=$!
+    expect_one_window "$what at the lock's place, then a second copy"
     end_app
 done <<LOCKS
 an empty file|
@@ -63,35 +74,14 @@ a folder|folder
 a file nobody may open|unreadable
 another user's file|stranger
 LOCKS
-rm -rf "${places[@]}"
+rm -rf "$lock" "$lock".moved-aside-*
 
-# Two copies of one user meet whatever their surroundings: one started
-# without the runtime folder's variable, as from some terminals, and one
-# held up between taking its claim and answering on it.
-expect_one_window() {  # what the case is
-    local windows
-    box=$(wait_for_windows "$box_title" 1) || fail "$1: the second copy was not refused"
-    windows=$(xdotool search --onlyvisible --name "^${main_title}\$" 2>/dev/null | grep -c . || true)
-    [ "$windows" -eq 1 ] || fail "$1: $windows main windows"
-    press_keys "$box" Return
-    expect_exit "$second" 0 || fail "$1: the refused copy did not end with 0"
-}
+# A copy started without the runtime folder's variable, as from some
+# terminals, meets the same claim.
 expect_start "the first copy"
 env -u XDG_RUNTIME_DIR "$app" & second=$!
 expect_one_window "a second copy without XDG_RUNTIME_DIR"
 end_app
-strace -f -qq -o /dev/null -e inject=listen:delay_enter=300000 "$app" & pid=$!
-# The second copy starts once the first has taken the claim's name (Linux
-# lists the abstract socket as @name) and is held up before answering.
-for _ in $(seq 100); do
-    grep -q "@$name-$(id -u)\$" /proc/net/unix && break
-    sleep 0.02
-done
-"$app" & second=$!
-wait_for_window_of_width "$main_title" 597 >/dev/null || fail "a held-up first copy opened no window"
-expect_one_window "a first copy held up 300 ms before it answers on its claim"
-pkill -P "$pid"  # the copy strace runs; strace ends with it
-wait "$pid" 2>/dev/null || true
 
 # Folders are made read-only with their mode, or where that does not stop
 # the user (root), as immutable; the EXIT trap lifts that again.
@@ -135,8 +125,13 @@ while read -r what; do
         fi
         ;;
     esac
-    rm -f "$lock"
     expect_start "$what"
+    # Where the lock goes beside the settings, a read-only folder leaves
+    # the app unguarded, and it says so.
+    if [ "$what" = "the config folder is read-only" ] && [ "$(dirname "$(lock_place)")" = "$XDG_CONFIG_HOME" ] \
+        && ! grep -q "running without one" "$work/app.log"; then
+        fail "$what: no word in the log of a start without the guard: $(cat "$work/app.log")"
+    fi
     # The first start's settings prove that the start writes before the
     # window shows.
     if [ "$what" = "nothing there yet" ] && [ "$(grep -c '=' "$settings" 2>/dev/null)" != 2 ]; then
@@ -154,4 +149,4 @@ the config folder is read-only
 the runtime folder is read-only
 SETTINGS
 trap - ERR
-echo "start: nothing at the copy guard's lock places stops a start; a second copy without XDG_RUNTIME_DIR or racing a held-up first is refused; hostile settings paths cost no start and no hang"
+echo "start: nothing at the copy guard's lock place stops a start or the guard; a second copy without XDG_RUNTIME_DIR is refused; hostile settings paths cost no start and no hang"

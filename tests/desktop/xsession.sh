@@ -7,7 +7,6 @@
 
 set -euo pipefail
 app=${KAVO_APP:?KAVO_APP must name the executable}
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private-network.sh"
 work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home"
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" "$HOME"
@@ -222,6 +221,20 @@ expect_exit() {
     fi
 }
 
+# Where the app's single-instance lock lies for this user: in the runtime
+# folder the system keeps for the user, which a copy of the app the user
+# has open shares with the tests, or else beside the settings.
+lock_place() {
+    local runtime name
+    runtime=/run/user/$(id -u)
+    name=$(basename "$app" .exe)
+    if [ -d "$runtime" ] && [ -O "$runtime" ]; then
+        echo "$runtime/$name.lock"
+    else
+        echo "$XDG_CONFIG_HOME/$name-$(hostname).lock"
+    fi
+}
+
 # Ends the test with a message, leaving a picture of the screen in the build
 # folder to look at.
 fail() {
@@ -371,6 +384,13 @@ expect_centred() {  # window, what it is[, pixels off the middle]
     done
     fail "$2: frame ${width}x${height}+${x}+${y} is not in the middle of the ${screen_width}x${screen_height} screen"
 }
+
+# A copy the user has open would refuse every start of the tests.
+place=$(lock_place)
+if [ -f "$place" ] && [ ! -L "$place" ] && ! flock -n "$place" true 2>/dev/null; then
+    echo "$(basename "$app") is open under this user (it holds $place): close it before running the desktop tests" >&2
+    exit 1
+fi
 
 if [ -z "${KAVO_TEST_DISPLAY:-}" ]; then
     start_x
