@@ -4,14 +4,16 @@
 #include "resources/Product.h"
 #include "ui/ClosingWindow.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
 #include "ui/PageOpener.h"
 #include "UpdateReminder.h"
 
 namespace kavo {
 
-Application::Application(const Platform &platform, QObject *parent)
+Application::Application(const Platform &platform, MessageBoxes &messages, QObject *parent)
     : QObject(parent)
     , m_platform(platform)
+    , m_messages(messages)
 {
 }
 
@@ -29,15 +31,9 @@ Application::StartOutcome Application::start()
         return StartOutcome::Ended;
     }
     m_platform.random.reseed();
-    UpdateReminder reminder(m_platform.settings, m_platform.clock, m_platform.messages);
-    if constexpr (product::hasUpdateReminder) {
-        if (reminder.run() == UpdateReminder::Outcome::OpenDownloadPage)
-            PageOpener::open(Page::Download);
-    }
+    if constexpr (product::hasUpdateReminder)
+        remindOfUpdates();
     createMainWindow();
-    // A first start's save has gone on while the window was built; it is
-    // on the disk before the window shows.
-    reminder.finishSaving();
     m_mainWindow->show();
     rotateBrandLabels();
     return StartOutcome::Running;
@@ -47,9 +43,23 @@ void Application::refuseSecondCopy()
 {
     // The running copy is left as it is; this one ends without a window
     // and without touching the settings.
-    m_platform.messages.show(nullptr, tr("Application is already running"), MessageButtons::Ok,
-                             MessageIcon::Information, product::title());
+    m_messages.show(nullptr, tr("Application is already running"), MessageButtons::Ok, MessageIcon::Information,
+                    product::title());
     shutdown();
+}
+
+// Before the main window exists: the question stands alone in the middle
+// of the screen, and Yes has the download page open first.
+void Application::remindOfUpdates()
+{
+    UpdateReminder reminder(m_platform.settings, m_platform.clock);
+    const std::optional<QString> question = reminder.dueQuestion();
+    if (!question)
+        return;
+    const MessageAnswer answer =
+        m_messages.show(nullptr, *question, MessageButtons::YesNo, MessageIcon::Information, product::title());
+    if (reminder.answer(answer == MessageAnswer::Yes) == UpdateReminder::Outcome::OpenDownloadPage)
+        PageOpener::open(Page::Download);
 }
 
 void Application::createMainWindow()
@@ -80,7 +90,7 @@ void Application::showClosingScreen()
 {
     if (m_ending || m_closingWindow)
         return;
-    m_closingWindow = std::make_unique<ClosingWindow>(m_platform.random, m_platform.messages);
+    m_closingWindow = std::make_unique<ClosingWindow>(m_platform.random, m_messages);
     connect(m_closingWindow.get(), &ClosingWindow::shutdownRequested, this, &Application::shutdown);
     m_closingWindow->show();
 }

@@ -10,6 +10,7 @@ namespace kavo {
 
 class ClosingWindow;
 class MainWindow;
+class MessageBoxes;
 
 // The run of the app, from start-up to shutdown. It owns the main window
 // and the closing screen, from their creation to its own end, and moves
@@ -23,7 +24,7 @@ class Application final : public QObject
 public:
     enum class StartOutcome { Running, Ended };
 
-    explicit Application(const Platform &platform, QObject *parent = nullptr);
+    Application(const Platform &platform, MessageBoxes &messages, QObject *parent = nullptr);
     ~Application() override;
 
     // The start-up sequence: refuse a second copy, seed the generator,
@@ -49,10 +50,12 @@ Q_SIGNALS:
 
 private:
     void refuseSecondCopy();
+    void remindOfUpdates();
     void createMainWindow();
     void showClosingScreen();
 
     Platform m_platform;
+    MessageBoxes &m_messages;
     std::unique_ptr<MainWindow> m_mainWindow;
     std::unique_ptr<ClosingWindow> m_closingWindow;
     int m_brandNumber = 0;

@@ -28,22 +28,12 @@ std::optional<QString> Settings::read(const QString &name) const
     return SettingsCodec::decode(*stored);
 }
 
-bool Settings::write(const QString &name, const QString &value)
-{
-    return write({{name, value}});
-}
-
 bool Settings::write(const QList<std::pair<QString, QString>> &values)
-{
-    return m_store.write(toStore(values));
-}
-
-QList<SettingValue> Settings::toStore(const QList<std::pair<QString, QString>> &values) const
 {
     QList<SettingValue> encoded;
     for (const auto &[name, value] : values)
         encoded.append({keyFor(m_store, name), SettingsCodec::encode(value)});
-    return encoded;
+    return m_store.write(encoded);
 }
 
 }  // namespace kavo

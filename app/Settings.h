@@ -20,14 +20,9 @@ public:
     explicit Settings(SettingsStore &store);
 
     std::optional<QString> read(const QString &name) const;
-    // False when the value did not reach the disk.
-    bool write(const QString &name, const QString &value);
     // Name and value pairs, saved together: false unless all reached the
     // disk.
     bool write(const QList<std::pair<QString, QString>> &values);
-    // Name and value pairs as the store keeps them, addressed to the
-    // executable's name of now, for a save made later or on another thread.
-    QList<SettingValue> toStore(const QList<std::pair<QString, QString>> &values) const;
 
 private:
     SettingsStore &m_store;

@@ -1,13 +1,10 @@
 #include "UpdateReminder.h"
 
 #include "platform/Clock.h"
-#include "platform/MessageBoxes.h"
-#include "resources/Product.h"
 #include "Settings.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
-#include <QThread>
 
 #include <cstdlib>
 #include <limits>
@@ -57,75 +54,48 @@ std::optional<qint32> readWholeNumber(const QString &text)
     return value;
 }
 
-UpdateReminder::UpdateReminder(SettingsStore &store, const Clock &clock, MessageBoxes &messages)
+UpdateReminder::UpdateReminder(SettingsStore &store, const Clock &clock)
     : m_store(store)
     , m_clock(clock)
-    , m_messages(messages)
 {
 }
 
-UpdateReminder::~UpdateReminder()
-{
-    finishSaving();
-}
-
-UpdateReminder::Outcome UpdateReminder::run()
+std::optional<QString> UpdateReminder::dueQuestion()
 {
     Settings settings(m_store);
     const std::optional<QString> storedDay = settings.read(duration);
     if (!storedDay) {
         qCDebug(lcReminder) << "settings unreadable: no reminder this time";
-        return Outcome::NothingMore;
+        return std::nullopt;
     }
-    const QString today = dateText(m_clock.today());
     const std::optional<QDate> day = readDate(*storedDay);
     if (!day) {
         // First start, or a day that no longer reads as one: start counting
         // afresh instead of never asking again.
-        saveFirstStart(today);
-        return Outcome::NothingMore;
+        if (!settings.write({{install, QStringLiteral("1")}, {duration, dateText(m_clock.today())}}))
+            qCDebug(lcReminder) << "first-start settings not stored";
+        return std::nullopt;
     }
 
     const qint64 daysAway = m_clock.today().daysTo(*day);
     if (daysAway >= -quietDays && daysAway <= quietDays)
-        return Outcome::NothingMore;
+        return std::nullopt;
+    return tr("There maybe an update to this software available\n"
+              "Do you want to check for an update?");
+}
 
-    const MessageAnswer answer = m_messages.show(
-        nullptr,
-        tr("There maybe an update to this software available\n"
-           "Do you want to check for an update?"),
-        MessageButtons::YesNo, MessageIcon::Information, product::title());
-
+UpdateReminder::Outcome UpdateReminder::answer(bool yes)
+{
     // Both settings reach the disk before the page opens; if they do not,
     // nothing more happens and the question comes again next time.
+    Settings settings(m_store);
     const std::optional<QString> marker = settings.read(install);
-    if (!marker || !settings.write({{install, repairedInstallMarker(*marker)}, {duration, today}})) {
+    if (!marker
+        || !settings.write({{install, repairedInstallMarker(*marker)}, {duration, dateText(m_clock.today())}})) {
         qCDebug(lcReminder) << "answer not stored: the download page stays closed";
         return Outcome::NothingMore;
     }
-    return answer == MessageAnswer::Yes ? Outcome::OpenDownloadPage : Outcome::NothingMore;
-}
-
-void UpdateReminder::saveFirstStart(const QString &today)
-{
-    // The values are addressed here, on the caller's thread: the store is
-    // named after the executable, and QCoreApplication, which knows that
-    // name, belongs to this thread.
-    const QList<SettingValue> values = Settings(m_store).toStore({{install, QStringLiteral("1")}, {duration, today}});
-    m_firstStartSave.reset(QThread::create([&store = m_store, values] {
-        if (!store.write(values))
-            qCDebug(lcReminder) << "first-start settings not stored";
-    }));
-    m_firstStartSave->setObjectName(QStringLiteral("first-start save"));
-    m_firstStartSave->start();
-}
-
-void UpdateReminder::finishSaving()
-{
-    if (!m_firstStartSave)
-        return;
-    m_firstStartSave->wait();
-    m_firstStartSave.reset();
+    return yes ? Outcome::OpenDownloadPage : Outcome::NothingMore;
 }
 
 }  // namespace kavo

@@ -4,15 +4,11 @@
 #include <QDate>
 #include <QString>
 
-#include <memory>
 #include <optional>
-
-QT_FORWARD_DECLARE_CLASS(QThread)
 
 namespace kavo {
 
 class Clock;
-class MessageBoxes;
 class SettingsStore;
 
 // "Duration" is kept as an ISO date (2026-12-12): it reads back the same
@@ -26,14 +22,10 @@ std::optional<QDate> readDate(const QString &text);
 std::optional<qint32> readWholeNumber(const QString &text);
 
 // Once per start: if the day of the last update question (or of the first
-// start) lies more than 14 days away, asks whether to look for an update.
-// A setting it cannot read or write ends it quietly (logged under
-// kavo.reminder); the start goes on.
-//
-// A first start asks nothing and only notes the day. Nothing waits on that
-// save but the showing of the main window, so it goes to the disk on a
-// thread of its own while the caller goes on; finishSaving() waits for it,
-// and so does the reminder's end.
+// start) lies more than 14 days away, the user is asked whether to look
+// for an update. The reminder says what to ask and what the answer
+// means; the start-up asks. A setting it cannot read or write ends it
+// quietly (logged under kavo.reminder); the start goes on.
 class UpdateReminder final
 {
     Q_DECLARE_TR_FUNCTIONS(kavo::UpdateReminder)
@@ -41,25 +33,19 @@ class UpdateReminder final
 public:
     enum class Outcome { NothingMore, OpenDownloadPage };
 
-    UpdateReminder(SettingsStore &store, const Clock &clock, MessageBoxes &messages);
-    ~UpdateReminder();
-    Q_DISABLE_COPY_MOVE(UpdateReminder)
+    UpdateReminder(SettingsStore &store, const Clock &clock);
 
-    // OpenDownloadPage when the user answered Yes and both settings reached
-    // the disk.
-    Outcome run();
+    // The Yes/No question to ask now, if one is due. A first start asks
+    // nothing and notes the day, on the disk before this returns.
+    std::optional<QString> dueQuestion();
 
-    // Returns once the first start's save is over, at once when there is
-    // none under way.
-    void finishSaving();
+    // After the question: notes the answer and the day. OpenDownloadPage
+    // when the answer was Yes and both settings reached the disk.
+    Outcome answer(bool yes);
 
 private:
-    void saveFirstStart(const QString &today);
-
     SettingsStore &m_store;
     const Clock &m_clock;
-    MessageBoxes &m_messages;
-    std::unique_ptr<QThread> m_firstStartSave;
 };
 
 }  // namespace kavo

@@ -1,18 +1,14 @@
 #include "Application.h"
 #include "CommandLine.h"
-#include "Translations.h"
+#include "StartUp.h"
 #include "platform/Desktop.h"
-#include "platform/MessageBoxes.h"
 #include "platform/QtPlatform.h"
 #include "platform/Terminal.h"
 #include "resources/Product.h"
-#include "ui/Accessibility.h"
-#include "ui/FontDatabasePreload.h"
-#include "ui/Look.h"
+#include "ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QStringList>
-#include <QStyleFactory>
 
 namespace {
 
@@ -64,26 +60,12 @@ int main(int argc, char *argv[])
     }
 
     QApplication qtApplication(argc, argv);
-    const kavo::FontDatabasePreload fontDatabase;
-    // Every text from here on is in the user's language, where the app
-    // has it.
-    const kavo::Translations translations{QLocale()};
-    // Only the shutdown ends the app, never the last window to close.
-    QApplication::setQuitOnLastWindowClosed(false);
-    // The maker names the settings' place where a system groups them so
-    // (the registry); the desktop file names the app elsewhere.
-    QCoreApplication::setOrganizationName(kavo::product::maker());
-    // A style the user chose, on the command line or in QT_STYLE_OVERRIDE,
-    // is theirs.
-    if (!commandLine.styleChosen && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
-        QApplication::setStyle(QStyleFactory::create(kavo::desktopStyleName()));
-    kavo::preloadPictures();
-    QApplication::setWindowIcon(kavo::applicationIcon());
-    kavo::installAccessibility();
-    QGuiApplication::setDesktopFileName(kavo::product::desktopFileName());
+    const kavo::StartUp startUp(commandLine.styleChosen ? kavo::StartUp::Style::ChosenByUser
+                                                        : kavo::StartUp::Style::App);
 
     kavo::QtPlatform platform;
-    kavo::Application application(platform.platform());
+    kavo::QtMessageBoxes messages;
+    kavo::Application application(platform.platform(), messages);
     // The run's end ends the event loop. Not quit(), which Qt 6 treats as a
     // request that a window refusing to close may turn down: the windows
     // are closed already, and the run is over.

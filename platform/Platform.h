@@ -2,7 +2,6 @@
 
 #include "Clock.h"
 #include "InstanceGuard.h"
-#include "MessageBoxes.h"
 #include "RandomSource.h"
 #include "SettingsStore.h"
 
@@ -10,10 +9,10 @@ namespace kavo {
 
 // What the app asks of the operating system, one seam per job, each of
 // which a test can replace. Pages reach the browser through Qt's own seam,
-// QDesktopServices, whose URL handlers tests install.
+// QDesktopServices, whose URL handlers tests install; message boxes are
+// windows, and belong to the windows' layer.
 struct Platform
 {
-    MessageBoxes &messages;
     SettingsStore &settings;
     InstanceGuard &instance;
     Clock &clock;

@@ -26,6 +26,4 @@ private:
     std::mt19937 m_engine;
 };
 
-std::uint64_t clockSeed();
-
 }  // namespace kavo

@@ -1,6 +1,5 @@
 // The closing screen: its prompted fields, the refer-a-friend request, the
 // promotional paragraph, its links and the ways out, driven offscreen.
-#include "platform/MessageBoxes.h"
 #include "platform/RandomGenerator.h"
 #include "support/AddressReceiver.h"
 #include "support/FakePlatform.h"
@@ -9,6 +8,7 @@
 #include "support/WindowTesting.h"
 #include "ui/ClosingWindow.h"
 #include "ui/LinkLabel.h"
+#include "ui/MessageBoxes.h"
 #include "ui/PromptedField.h"
 #include "ui/ReferralForm.h"
 #include "web/PageCatalogue.h"

@@ -154,9 +154,9 @@ private:
             DiskSettings writer;
             Settings settings(writer);
             if (!duration.isNull())
-                QVERIFY(settings.write(QStringLiteral("Duration"), duration));
+                QVERIFY(settings.write({{QStringLiteral("Duration"), duration}}));
             if (!install.isNull())
-                QVERIFY(settings.write(QStringLiteral("Install"), install));
+                QVERIFY(settings.write({{QStringLiteral("Install"), install}}));
         }
         QFile file(storeFile());
         QByteArray contents;
@@ -173,8 +173,8 @@ private:
         m_fake = std::make_unique<FakePlatform>();
         m_fake->answers = {MessageAnswer::Yes};
         // Everything recorded but the settings, which are the real store.
-        const Platform platform{*m_fake, m_disk, *m_fake, *m_fake, *m_fake};
-        m_application = std::make_unique<Application>(platform);
+        const Platform platform{m_disk, *m_fake, *m_fake, *m_fake};
+        m_application = std::make_unique<Application>(platform, *m_fake);
         QCOMPARE(m_application->start(), Application::StartOutcome::Running);
         MainWindow *main = m_application->mainWindow();
         QVERIFY(main);

@@ -1,8 +1,8 @@
 // The real seams to the desktop, offscreen: the message box as the user
 // sees and answers it, and the hand-over of a page to the browser.
-#include "platform/MessageBoxes.h"
 #include "support/AddressReceiver.h"
 #include "support/WindowTesting.h"
+#include "ui/MessageBoxes.h"
 #include "ui/PageOpener.h"
 #include "web/PageCatalogue.h"
 

@@ -78,11 +78,11 @@ void RegistryTest::savedValueReadsBack()
     QFETCH(QString, value);
 
     Settings settings(*m_disk);
-    QVERIFY(settings.write(name, value));
+    QVERIFY(settings.write({{name, value}}));
     QCOMPARE(readOrMark(settings.read(name)), value);
 
     const QString later = value + QLatin1String("x");
-    QVERIFY(settings.write(name, later));
+    QVERIFY(settings.write({{name, later}}));
     QCOMPARE(readOrMark(settings.read(name)), later);
 }
 
@@ -90,7 +90,7 @@ void RegistryTest::missingEntryReadsEmpty()
 {
     Settings settings(*m_disk);
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
-    QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+    QVERIFY(settings.write({{QStringLiteral("Install"), QStringLiteral("1")}}));
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
 }
 
@@ -98,8 +98,8 @@ void RegistryTest::storeHoldsOnlyEncodedTextUnderTheMakersKey()
 {
     Settings settings(*m_disk);
     const QString day = QStringLiteral("2026-12-12");
-    QVERIFY(settings.write(QStringLiteral("Duration"), day));
-    QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+    QVERIFY(settings.write({{QStringLiteral("Duration"), day}}));
+    QVERIFY(settings.write({{QStringLiteral("Install"), QStringLiteral("1")}}));
 
     QSettings key(makerKey() + QLatin1Char('\\') + m_disk->exeName + QLatin1String("\\Settings"),
                   QSettings::NativeFormat);
@@ -115,11 +115,11 @@ void RegistryTest::storeHoldsOnlyEncodedTextUnderTheMakersKey()
 void RegistryTest::otherExecutableNameStartsAfresh()
 {
     Settings settings(*m_disk);
-    QVERIFY(settings.write(QStringLiteral("Duration"), QStringLiteral("2026-12-12")));
+    QVERIFY(settings.write({{QStringLiteral("Duration"), QStringLiteral("2026-12-12")}}));
 
     m_disk->exeName = QStringLiteral("renamed");
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
-    QVERIFY(settings.write(QStringLiteral("Duration"), QStringLiteral("2026-01-01")));
+    QVERIFY(settings.write({{QStringLiteral("Duration"), QStringLiteral("2026-01-01")}}));
 
     m_disk->exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QStringLiteral("2026-12-12"));

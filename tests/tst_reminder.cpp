@@ -34,6 +34,19 @@ QString readOrMark(const std::optional<QString> &read)
     return read.value_or(QStringLiteral("(store unreadable)"));
 }
 
+// One start's reminder, its question put to the fake user as the start-up
+// puts it (tst_lifecycle checks the box the start-up shows).
+UpdateReminder::Outcome remind(FakePlatform &fake)
+{
+    UpdateReminder reminder(fake, fake);
+    const std::optional<QString> due = reminder.dueQuestion();
+    if (!due)
+        return UpdateReminder::Outcome::NothingMore;
+    const MessageAnswer answer = fake.show(nullptr, *due, kavo::MessageButtons::YesNo,
+                                           kavo::MessageIcon::Information, QStringLiteral("Kavo Zizurizedu Vezidozido"));
+    return reminder.answer(answer == MessageAnswer::Yes);
+}
+
 }  // namespace
 
 class ReminderTest : public QObject
@@ -111,14 +124,14 @@ void ReminderTest::reminder()
     FakePlatform fake;
     Settings settings(fake);
     if (!storedInstall.isNull())
-        QVERIFY(settings.write(install, storedInstall));
+        QVERIFY(settings.write({{install, storedInstall}}));
     if (!storedDuration.isNull())
-        QVERIFY(settings.write(duration, storedDuration));
+        QVERIFY(settings.write({{duration, storedDuration}}));
     fake.events.clear();
     fake.saves = 0;
     fake.answers = {answerYes ? MessageAnswer::Yes : MessageAnswer::No};
 
-    const UpdateReminder::Outcome outcome = UpdateReminder(fake, fake, fake).run();
+    const UpdateReminder::Outcome outcome = remind(fake);
     // Both values in one save: one sync to the disk before the window
     // shows, and never one value without the other.
     QCOMPARE(fake.saves, writes ? 1 : 0);
@@ -142,12 +155,7 @@ void ReminderTest::reminder()
     }
 
     QCOMPARE(fake.messages.size(), 1);
-    const auto &message = fake.messages.first();
-    QCOMPARE(message.text, question);
-    QCOMPARE(message.buttons, kavo::MessageButtons::YesNo);
-    QCOMPARE(message.icon, kavo::MessageIcon::Information);
-    QCOMPARE(message.title, QStringLiteral("Kavo Zizurizedu Vezidozido"));
-    QCOMPARE(message.owner, nullptr);  // no window is open yet: centred on the screen
+    QCOMPARE(fake.messages.first().text, question);
 
     // Whatever the answer, both settings are written after the question.
     const qsizetype asked = fake.events.indexOf(QStringLiteral("message: ") + question);
@@ -179,19 +187,19 @@ void ReminderTest::failedWriteStopsBeforeOpeningThePage()
 
     FakePlatform fake;
     Settings settings(fake);
-    QVERIFY(settings.write(install, QStringLiteral("1")));
+    QVERIFY(settings.write({{install, QStringLiteral("1")}}));
     if (!storedDuration.isNull())
-        QVERIFY(settings.write(duration, storedDuration));
+        QVERIFY(settings.write({{duration, storedDuration}}));
     fake.failWrites = true;
     fake.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
 
     // The reminder returns, so the start-up carries on past it.
-    QCOMPARE(UpdateReminder(fake, fake, fake).run(), UpdateReminder::Outcome::NothingMore);
+    QCOMPARE(remind(fake), UpdateReminder::Outcome::NothingMore);
     QCOMPARE(fake.messages.size(), asks ? 1 : 0);
     QCOMPARE(readOrMark(settings.read(duration)), storedDuration);
 
     // Nothing was stored, so the next start is the same again.
-    QCOMPARE(UpdateReminder(fake, fake, fake).run(), UpdateReminder::Outcome::NothingMore);
+    QCOMPARE(remind(fake), UpdateReminder::Outcome::NothingMore);
     QCOMPARE(fake.messages.size(), asks ? 2 : 0);
 }
 
@@ -211,15 +219,15 @@ void ReminderTest::unreadableStoreAsksAndWritesNothing()
 
     FakePlatform fake;
     Settings settings(fake);
-    QVERIFY(settings.write(install, QStringLiteral("1")));
+    QVERIFY(settings.write({{install, QStringLiteral("1")}}));
     if (!storedDuration.isNull())
-        QVERIFY(settings.write(duration, storedDuration));
+        QVERIFY(settings.write({{duration, storedDuration}}));
     const auto storedBefore = fake.store;
     fake.events.clear();
     fake.failReads = true;
     fake.answers = {MessageAnswer::Yes};
 
-    QCOMPARE(UpdateReminder(fake, fake, fake).run(), UpdateReminder::Outcome::NothingMore);
+    QCOMPARE(remind(fake), UpdateReminder::Outcome::NothingMore);
 
     QVERIFY(fake.messages.isEmpty());
     QCOMPARE(fake.events, QStringList());

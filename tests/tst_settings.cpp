@@ -114,12 +114,12 @@ void SettingsTest::savedValueReadsBack()
     QFETCH(QString, value);
 
     Settings settings(*m_disk);
-    QVERIFY(settings.write(name, value));
+    QVERIFY(settings.write({{name, value}}));
     QCOMPARE(readOrMark(settings.read(name)), value);
 
     // A later save replaces the value.
     const QString later = value + QLatin1String("x");
-    QVERIFY(settings.write(name, later));
+    QVERIFY(settings.write({{name, later}}));
     QCOMPARE(readOrMark(settings.read(name)), later);
 
     // It is on the disk, under this test's folder, and reads back from there.
@@ -135,7 +135,7 @@ void SettingsTest::missingEntryReadsEmpty()
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Install"))), QString());
 
-    QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+    QVERIFY(settings.write({{QStringLiteral("Install"), QStringLiteral("1")}}));
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
 }
 
@@ -143,8 +143,8 @@ void SettingsTest::storeHoldsOnlyEncodedText()
 {
     Settings settings(*m_disk);
     const QString day = QStringLiteral("2026-12-12");
-    QVERIFY(settings.write(QStringLiteral("Duration"), day));
-    QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+    QVERIFY(settings.write({{QStringLiteral("Duration"), day}}));
+    QVERIFY(settings.write({{QStringLiteral("Install"), QStringLiteral("1")}}));
 
     QFile file(storeFile());
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
@@ -169,7 +169,7 @@ void SettingsTest::otherExecutableNameStartsAfresh()
     const QString day = QStringLiteral("2026-12-12");
 
     fake.exeName = QStringLiteral("a");
-    QVERIFY(settings.write(name, day));
+    QVERIFY(settings.write({{name, day}}));
     QCOMPARE(fake.store.value(FakePlatform::key({QStringLiteral("a"), QStringLiteral("Settings"), codec::encode(name)})),
              codec::encode(day));
 
@@ -185,7 +185,7 @@ void SettingsTest::writeThatMissesTheDiskReturnsFalse()
     // A folder where the store's file belongs: nothing can be written.
     QVERIFY(QDir().mkpath(storeFile()));
     Settings settings(*m_disk);
-    QVERIFY(!settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+    QVERIFY(!settings.write({{QStringLiteral("Install"), QStringLiteral("1")}}));
     // Nothing is stored, and the folder cannot be read as a store either:
     // the read gives nothing at all rather than a value or the empty text.
     QVERIFY(QDir(storeFile()).isEmpty());
@@ -198,7 +198,7 @@ void SettingsTest::unreadableStoreReadsAsNothing()
     // nothing at all, not as the empty text of a setting never written.
     FakePlatform fake;
     Settings settings(fake);
-    QVERIFY(settings.write(QStringLiteral("Install"), QStringLiteral("1")));
+    QVERIFY(settings.write({{QStringLiteral("Install"), QStringLiteral("1")}}));
     fake.failReads = true;
     QVERIFY(!settings.read(QStringLiteral("Install")).has_value());
     QVERIFY(!settings.read(QStringLiteral("Duration")).has_value());

@@ -2,9 +2,9 @@
 
 #include "LinkLabel.h"
 #include "Look.h"
+#include "MessageBoxes.h"
 #include "Mirroring.h"
 #include "PageOpener.h"
-#include "platform/MessageBoxes.h"
 #include "platform/RandomSource.h"
 #include "ReferralForm.h"
 #include "resources/Product.h"

@@ -65,8 +65,6 @@ bool FakePlatform::write(const QList<SettingValue> &values)
         store.insert(key(setting.key), setting.value);
         events.append(QStringLiteral("write: ") + setting.key.name);
     }
-    if (endOfEachSave)
-        endOfEachSave();
     return true;
 }
 

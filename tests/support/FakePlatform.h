@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "ui/MessageBoxes.h"
 
 #include <QList>
 #include <QMap>
@@ -41,8 +42,9 @@ public:
     FakePlatform();
     ~FakePlatform() override;
 
-    // Every seam answered by this one double.
-    Platform platform() { return {*this, *this, *this, *this, *this}; }
+    // Every seam answered by this one double; the message boxes are the
+    // double itself.
+    Platform platform() { return {*this, *this, *this, *this}; }
 
     MessageAnswer show(QWidget *owner, const QString &text, MessageButtons buttons, MessageIcon icon,
                        const QString &title) override;
@@ -59,7 +61,6 @@ public:
 
     std::deque<MessageAnswer> answers;        // empty: Ok, or No for Yes/No
     std::function<void()> whileMessageShows;  // runs inside each message box
-    std::function<void()> endOfEachSave;      // runs as each save ends, on the thread that saves
     std::deque<float> draws;                  // empty: 0
     QList<Message> messages;
     QStringList openedAddresses;
