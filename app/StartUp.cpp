@@ -22,7 +22,6 @@ StartUp::StartUp(Style style)
     QCoreApplication::setOrganizationName(product::maker());
     if (style == Style::App && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
         QApplication::setStyle(QStyleFactory::create(desktopStyleName()));
-    preloadPictures();
     QApplication::setWindowIcon(applicationIcon());
     installAccessibility();
     QGuiApplication::setDesktopFileName(product::desktopFileName());

@@ -2,8 +2,6 @@
 
 #include "Translations.h"
 
-#include "ui/FontDatabasePreload.h"
-
 namespace kavo {
 
 // What every start does once QApplication exists and before its first
@@ -20,7 +18,6 @@ public:
     Q_DISABLE_COPY_MOVE(StartUp)
 
 private:
-    const FontDatabasePreload m_fontDatabase;
     const Translations m_translations;
 };
 

@@ -3,19 +3,21 @@
 # until the main window is mapped on the X server, and the peak resident
 # memory (VmHWM) at that moment; between the two, the look-alike (the app's
 # main window without its start-up logic) shows what the look costs and
-# what the logic does. The programs run in turn, each run a
-# first start in fresh config and runtime folders, or with -l a later start:
-# the app finds the settings a first start of its own wrote, and asks
-# nothing.
+# what the logic does. The programs run in turn, each run a first start in
+# fresh config and runtime folders, or with -l a later start: the app
+# finds the settings a first start of its own wrote, and asks nothing.
 #
-#   bench/startup.sh [-b BUILD_DIR] [-n RUNS] [-w WARMUP_RUNS] [-a APP] [-l]
+#   bench/startup.sh [-b BUILD_DIR] [-n RUNS] [-w WARMUP_RUNS] [-a APP] [-c OTHER_APP] [-l]
 #
 # BUILD_DIR defaults to build (as made by scripts/build.sh build), RUNS to
-# 15 per program, WARMUP_RUNS (not counted) to 1 per program, APP to the
-# app in BUILD_DIR (give another build of it to compare a change). Uses
-# the X server in DISPLAY, or a private Xvfb when DISPLAY is unset.
-# Per run it prints the wall time to the map (ms), VmHWM (kB) and the CPU
-# time the process used until then (ms); then the medians and the ratios.
+# 20 per program, WARMUP_RUNS (not counted) to 1 per program, APP to the
+# app in BUILD_DIR. OTHER_APP, another build of the app, runs in the same
+# turns, to judge a change in one run. Uses the X server in DISPLAY, or a
+# private Xvfb when DISPLAY is unset. Per run it prints the wall time to
+# the map (ms), VmHWM (kB) and the CPU time the process used until then
+# (ms); then the medians and the ratios, judged against the targets: app
+# over bare at most 1.20 on a first start, 1.05 on a later one, and 1.05
+# in memory.
 set -euo pipefail
 
 # A session bus of the run's own, ended with it: without one, every start
@@ -26,18 +28,20 @@ fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=build
-runs=15
+runs=20
 warmup=1
 app=
+other=
 later=0
-while getopts "b:n:w:a:lh" option; do
+while getopts "b:n:w:a:c:lh" option; do
     case $option in
     a) app=$OPTARG ;;
+    c) other=$OPTARG ;;
     l) later=1 ;;
     b) build=$OPTARG ;;
     n) runs=$OPTARG ;;
     w) warmup=$OPTARG ;;
-    *) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
+    *) sed -n '2,21p' "$0" | sed 's/^# \{0,1\}//'; exit 2 ;;
     esac
 done
 case $build in /*) ;; *) build=$root/$build ;; esac
@@ -48,10 +52,11 @@ fi
 
 app=${app:-$build/kavo-zizurizedu-vezidozido}
 case $app in /*) ;; *) app=$PWD/$app ;; esac
+case $other in /* | "") ;; *) other=$PWD/$other ;; esac
 bare=$build/bench/kavo-bench-bare
 look=$build/bench/kavo-bench-lookalike
 probe=$build/bench/kavo-bench-maptime
-for program in "$app" "$bare" "$look" "$probe"; do
+for program in "$app" "$bare" "$look" "$probe" ${other:+"$other"}; do
     if [ ! -x "$program" ]; then
         echo "startup: $program is missing; build first: scripts/build.sh $(basename "$build")" >&2
         exit 1
@@ -98,13 +103,13 @@ fi
 export QT_QPA_PLATFORM=xcb
 unset QT_DEBUG_PLUGINS QT_LOGGING_RULES QT_STYLE_OVERRIDE QT_SCALE_FACTOR QT_FONT_DPI
 
-# measure NAME PROGRAM TITLE: one first start; prints "map_ms hwm_kb cpu_ms".
+# measure NAME PROGRAM TITLE: one start; prints "map_ms hwm_kb cpu_ms".
 measure() {
     local name=$1 program=$2 title=$3 line dir runtime
     dir=$(mktemp -d "$work/run.XXXXXX")
     runtime=$(mktemp -d "$runtime_base/runtime.XXXXXX")  # mode 700, as Qt wants
     mkdir -p "$dir/config"
-    if [ "$name" = app ] && [ "$later" = 1 ]; then
+    if [ "$name" != bare ] && [ "$name" != look ] && [ "$later" = 1 ]; then
         cp "$work/seed/config/$settings_file" "$dir/config/"
     fi
     line=$(XDG_CONFIG_HOME=$dir/config XDG_RUNTIME_DIR=$runtime \
@@ -112,7 +117,7 @@ measure() {
         echo "startup: a run of $name failed" >&2
         return 1
     }
-    if [ "$name" = app ] && [ ! -s "$dir/config/$settings_file" ]; then
+    if [ "$name" != bare ] && [ "$name" != look ] && [ ! -s "$dir/config/$settings_file" ]; then
         echo "startup: the app mapped its window without writing $settings_file" >&2
         return 1
     fi
@@ -127,10 +132,21 @@ median() {  # of the numbers on stdin
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)
 memory=$(awk '/^MemTotal:/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
 echo "machine: $(nproc) CPUs, ${cpu:-unknown CPU}, $memory; display $DISPLAY${xvfb_pid:+ (private Xvfb)}"
-echo "app:  $app"
-echo "bare: $bare"
-echo "look: $look"
-echo "runs: $runs per program, in turn bare/look/app, after $warmup uncounted warm-up run(s) each"
+# The programs in their turn; the app's settings file is named after the
+# executable, so another build of it has to carry the same name.
+names=(bare look app)
+programs=("$bare" "$look" "$app")
+titles=("$bare_title" "$app_title" "$app_title")
+if [ -n "$other" ]; then
+    [ "$(basename "$other")" = "$(basename "$app")" ] || { echo "startup: OTHER_APP must be named $(basename "$app")" >&2; exit 2; }
+    names+=(other)
+    programs+=("$other")
+    titles+=("$app_title")
+fi
+for i in "${!names[@]}"; do
+    printf '%-6s %s\n' "${names[$i]}:" "${programs[$i]}"
+done
+echo "runs: $runs per program, in turn ${names[*]}, after $warmup uncounted warm-up run(s) each"
 
 if [ "$later" = 1 ]; then
     # The settings of one first start, which every later start finds.
@@ -145,39 +161,64 @@ else
 fi
 
 for _ in $(seq "$warmup"); do
-    measure bare "$bare" "$bare_title" >/dev/null
-    measure look "$look" "$app_title" >/dev/null
-    measure app "$app" "$app_title" >/dev/null
+    for i in "${!names[@]}"; do
+        measure "${names[$i]}" "${programs[$i]}" "${titles[$i]}" >/dev/null
+    done
 done
 
-: >"$work/bare" && : >"$work/look" && : >"$work/app"
-row() { printf '%6s  %9s %11s %8s  %9s %11s %8s  %9s %11s %8s\n' "$@"; }
-row run "bare ms" "bare HWM kB" "bare CPU" "look ms" "look HWM kB" "look CPU" "app ms" "app HWM kB" "app CPU"
-for i in $(seq "$runs"); do
-    read -r bare_ms bare_kb bare_cpu < <(measure bare "$bare" "$bare_title")
-    read -r look_ms look_kb look_cpu < <(measure look "$look" "$app_title")
-    read -r app_ms app_kb app_cpu < <(measure app "$app" "$app_title")
-    [ -n "${bare_cpu:-}" ] && [ -n "${look_cpu:-}" ] && [ -n "${app_cpu:-}" ] || exit 1
-    echo "$bare_ms $bare_kb $bare_cpu" >>"$work/bare"
-    echo "$look_ms $look_kb $look_cpu" >>"$work/look"
-    echo "$app_ms $app_kb $app_cpu" >>"$work/app"
-    row "$i" "$bare_ms" "$bare_kb" "$bare_cpu" "$look_ms" "$look_kb" "$look_cpu" "$app_ms" "$app_kb" "$app_cpu"
+row() {  # name, then ms, kB and CPU of each program
+    printf '%6s' "$1"
+    shift
+    printf '  %9s %11s %8s' "$@"
+    printf '\n'
+}
+header=()
+for name in "${names[@]}"; do
+    : >"$work/$name"
+    header+=("$name ms" "$name HWM kB" "$name CPU")
+done
+row run "${header[@]}"
+for run in $(seq "$runs"); do
+    figures=()
+    for i in "${!names[@]}"; do
+        line=$(measure "${names[$i]}" "${programs[$i]}" "${titles[$i]}") || exit 1
+        echo "$line" >>"$work/${names[$i]}"
+        read -r -a measured <<<"$line"
+        figures+=("${measured[@]}")
+    done
+    row "$run" "${figures[@]}"
     sleep 0.1
 done
 
 column_median() { cut -d' ' -f"$2" "$work/$1" | median; }
-bare_ms=$(column_median bare 1) bare_kb=$(column_median bare 2) bare_cpu=$(column_median bare 3)
-look_ms=$(column_median look 1) look_kb=$(column_median look 2) look_cpu=$(column_median look 3)
-app_ms=$(column_median app 1) app_kb=$(column_median app 2) app_cpu=$(column_median app 3)
-row median "$bare_ms" "$bare_kb" "$bare_cpu" "$look_ms" "$look_kb" "$look_cpu" "$app_ms" "$app_kb" "$app_cpu"
-awk -v bt="$bare_ms" -v bm="$bare_kb" -v bc="$bare_cpu" -v at="$app_ms" -v am="$app_kb" -v ac="$app_cpu" 'BEGIN {
+medians=()
+declare -A ms kb cpu
+for name in "${names[@]}"; do
+    ms[$name]=$(column_median "$name" 1)
+    kb[$name]=$(column_median "$name" 2)
+    cpu[$name]=$(column_median "$name" 3)
+    medians+=("${ms[$name]}" "${kb[$name]}" "${cpu[$name]}")
+done
+row median "${medians[@]}"
+target=1.20
+[ "$later" = 1 ] && target=1.05
+awk -v bt="${ms[bare]}" -v bm="${kb[bare]}" -v bc="${cpu[bare]}" -v at="${ms[app]}" -v am="${kb[app]}" \
+    -v ac="${cpu[app]}" -v target="$target" 'BEGIN {
     # Judged on the figures as printed.
     rt = sprintf("%.3f", at / bt) + 0; rm = sprintf("%.3f", am / bm) + 0; rc = ac / bc
-    printf "ratio app/bare of the medians: start-up %.3f (target <= 1.10, %s), memory %.3f (target <= 1.15, %s)\n",
-        rt, rt <= 1.10 ? "met" : "ABOVE", rm, rm <= 1.15 ? "met" : "ABOVE"
+    printf "ratio app/bare of the medians: start-up %.3f (target <= %.2f, %s), memory %.3f (target <= 1.05, %s)\n",
+        rt, target, rt <= target ? "met" : "ABOVE", rm, rm <= 1.05 ? "met" : "ABOVE"
     printf "                               CPU time to the map %.3f (for reference; steadier on a busy machine)\n", rc
 }'
-awk -v bt="$bare_ms" -v lt="$look_ms" -v at="$app_ms" -v bc="$bare_cpu" -v lc="$look_cpu" -v ac="$app_cpu" 'BEGIN {
+awk -v bt="${ms[bare]}" -v lt="${ms[look]}" -v at="${ms[app]}" -v bc="${cpu[bare]}" -v lc="${cpu[look]}" \
+    -v ac="${cpu[app]}" 'BEGIN {
     printf "the look (look-alike/bare): start-up %.3f, CPU %.3f; the logic (app/look-alike): start-up %.3f, CPU %.3f\n",
         lt / bt, lc / bc, at / lt, ac / lc
 }'
+if [ -n "$other" ]; then
+    awk -v bt="${ms[bare]}" -v at="${ms[app]}" -v ot="${ms[other]}" -v am="${kb[app]}" -v om="${kb[other]}" \
+        -v ac="${cpu[app]}" -v oc="${cpu[other]}" 'BEGIN {
+        printf "the other app: other/bare start-up %.3f; other/app start-up %.3f, memory %.3f, CPU %.3f\n",
+            ot / bt, ot / at, om / am, oc / ac
+    }'
+fi

@@ -14,11 +14,14 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QSettings>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +81,8 @@ private slots:
     void storeThatIsNoFileAnswersAtOnce();
     void storeLockLeftBehind_data();
     void storeLockLeftBehind();
+    void qtAloneWaitsOnALockThatNamesNoProcess();
+    void brokenOffSaveIsCleared_data();
     void brokenOffSaveIsCleared();
 
 private:
@@ -300,11 +305,42 @@ void StartHazardsTest::storeLockLeftBehind()
         QCOMPARE(SettingsFile::read(key(QStringLiteral("new"))), QStringLiteral("2"));
 }
 
+// What the store's lock take-over prevents: QSettings on its own waits
+// for a lock that nobody holds but that names no process, as a process
+// killed between making the file and writing its pid leaves it, until the
+// file is 30 seconds old. Here it still waits after 1.5 seconds, and goes
+// on once the file is gone.
+void StartHazardsTest::qtAloneWaitsOnALockThatNamesNoProcess()
+{
+    TemporarySettings settings;
+    const QString store = settings.storeFile(program);
+    QVERIFY(writeFile(store + QLatin1String(".lock"), {}));
+    const std::unique_ptr<QThread> save(QThread::create([store] {
+        QSettings plain(store, QSettings::IniFormat);
+        plain.setValue(QStringLiteral("a"), 1);
+        plain.sync();
+    }));
+    save->start();
+    QVERIFY(!save->wait(1500));
+    QVERIFY(QFile::remove(store + QLatin1String(".lock")));
+    QVERIFY(save->wait(10000));
+    QCOMPARE(QSettings(store, QSettings::IniFormat).value(QStringLiteral("a")).toInt(), 1);
+}
+
+void StartHazardsTest::brokenOffSaveIsCleared_data()
+{
+    QTest::addColumn<bool>("saves");
+
+    QTest::newRow("by the next save") << true;
+    QTest::newRow("by the next start that only reads") << false;
+}
+
 // A save killed before its rename leaves its temporary file beside the
-// store; the next save clears it, and leaves a fresh one, which may be
+// store; the next access clears it, and leaves a fresh one, which may be
 // another copy's save under way, alone.
 void StartHazardsTest::brokenOffSaveIsCleared()
 {
+    QFETCH(bool, saves);
     TemporarySettings settings;
     QVERIFY(SettingsFile::write({{key(QStringLiteral("kept")), QStringLiteral("stored before")}}));
     const QString old = settings.storeFile(program) + QLatin1String(".Ab12Cd");
@@ -316,10 +352,11 @@ void StartHazardsTest::brokenOffSaveIsCleared()
     QVERIFY(oldFile.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
     oldFile.close();
 
-    QVERIFY(SettingsFile::write({{key(QStringLiteral("new")), QStringLiteral("2")}}));
+    if (saves)
+        QVERIFY(SettingsFile::write({{key(QStringLiteral("new")), QStringLiteral("2")}}));
+    QCOMPARE(SettingsFile::read(key(QStringLiteral("kept"))), QStringLiteral("stored before"));
     QVERIFY(!QFileInfo::exists(old));
     QVERIFY(QFileInfo::exists(fresh));
-    QCOMPARE(SettingsFile::read(key(QStringLiteral("kept"))), QStringLiteral("stored before"));
 }
 
 QTEST_GUILESS_MAIN(StartHazardsTest)

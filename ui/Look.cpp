@@ -1,6 +1,5 @@
 #include "Look.h"
 
-#include "DiceFaces.h"
 #include "resources/Product.h"
 #include "Twips.h"
 
@@ -103,13 +102,6 @@ QIcon applicationIcon()
         return built;
     }();
     return icon;
-}
-
-void preloadPictures()
-{
-    applicationIcon();
-    handCursor();
-    dieFace(1);
 }
 
 void dressAppWindow(QWidget *window, MinimiseBox minimiseBox)

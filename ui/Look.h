@@ -46,12 +46,6 @@ void useDesktopColours(QWidget *control);
 const QCursor &handCursor();
 QIcon applicationIcon();
 
-// Decodes the pictures a start shows, ahead of the windows that show them:
-// the icon, the links' hand cursor and the die's one-pip face. They need no
-// font, so a start decodes them while the font database is still being
-// filled (FontDatabasePreload).
-void preloadPictures();
-
 // A fixed-size app window: the caption with the version, the app's icon,
 // Verdana 8.25, a close box, a minimise box on request, never a maximise
 // box.

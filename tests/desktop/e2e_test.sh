@@ -100,25 +100,7 @@ expect_exit "$pid" 0 || fail "Exit did not end the process with 0"
 
 # 8. A start with the last question 15 days back asks again; Yes opens the
 #    download page.
-python3 - "$settings" <<'PY'
-import datetime, sys
-def encode(text):
-    out = []
-    for byte in text.encode("cp1252"):
-        code = byte + 85
-        if code <= 255:
-            out.append(bytes([code]).decode("cp1252", errors="strict") if code not in (0x81, 0x8D, 0x8F, 0x90, 0x9D) else chr(code))
-    return "".join(out)
-def key(text):
-    return "".join(c if c.isascii() and (c.isalnum() or c in "-_.") else (f"%{ord(c):02X}" if ord(c) < 256 else f"%U{ord(c):04X}") for c in encode(text))
-def value(text):
-    return "".join(f"\\x{ord(c):04x}" for c in encode(text))
-day = (datetime.date.today() - datetime.timedelta(days=15)).isoformat()
-with open(sys.argv[1], "w", encoding="utf-8") as f:
-    f.write("[Settings]\n")
-    f.write(f"{key('Duration')}={value(day)}\n")
-    f.write(f"{key('Install')}={value('1')}\n")
-PY
+write_settings_asked_days_ago "$settings" 15
 "$app" & pid=$!
 box=$(wait_for_windows "$box_title" 1)
 if xdotool search --onlyvisible --name "^${main_title}\$" >/dev/null 2>&1; then fail "main window shown before the question was answered"; fi

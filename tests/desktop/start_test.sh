@@ -83,6 +83,31 @@ env -u XDG_RUNTIME_DIR "$app" & second=$!
 expect_one_window "a second copy without XDG_RUNTIME_DIR"
 end_app
 
+# A save killed at its rename leaves Qt's temporary file beside the store
+# (Qt renames only over a store that is there: the answer to a due
+# question); the next start clears it, though it saves nothing.
+export XDG_CONFIG_HOME="$work/config-killed-save"
+mkdir -p "$XDG_CONFIG_HOME"
+store="$XDG_CONFIG_HOME/$name.conf"
+expect_start "a first start"
+end_app
+cp "$store" "$work/quiet.conf"
+write_settings_asked_days_ago "$store" 15
+strace -f -qq -o /dev/null -e trace=rename,renameat,renameat2 -e inject=rename,renameat,renameat2:signal=KILL \
+    "$app" 2>/dev/null & killed=$!
+box=$(wait_for_windows "$box_title" 1) || fail "no update question for a store 15 days old"
+press_keys "$box" Escape
+wait "$killed" 2>/dev/null || true
+leftovers=("$store".??????)
+[ -e "${leftovers[0]}" ] || fail "a save killed at its rename left no temporary file: $(ls -A "$XDG_CONFIG_HOME")"
+cp "$work/quiet.conf" "$store"
+touch -d '1 minute ago' "${leftovers[@]}"
+expect_start "a later start after a save killed at its rename"
+end_app
+for leftover in "${leftovers[@]}"; do
+    [ ! -e "$leftover" ] || fail "the temporary file of a killed save is still there: $leftover"
+done
+
 # Folders are made read-only with their mode, or where that does not stop
 # the user (root), as immutable; the EXIT trap lifts that again.
 immutable=
@@ -149,4 +174,4 @@ the config folder is read-only
 the runtime folder is read-only
 SETTINGS
 trap - ERR
-echo "start: nothing at the copy guard's lock place stops a start or the guard; a second copy without XDG_RUNTIME_DIR is refused; hostile settings paths cost no start and no hang"
+echo "start: nothing at the copy guard's lock place stops a start or the guard; a second copy without XDG_RUNTIME_DIR is refused; a killed save's file is cleared at the next start; hostile settings paths cost no start and no hang"

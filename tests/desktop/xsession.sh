@@ -235,6 +235,30 @@ lock_place() {
     fi
 }
 
+# Writes a settings store whose update question was last answered the
+# given number of days ago, encoded as the app stores it.
+write_settings_asked_days_ago() {  # file, days
+    python3 - "$1" "$2" <<'PY'
+import datetime, sys
+def encode(text):
+    out = []
+    for byte in text.encode("cp1252"):
+        code = byte + 85
+        if code <= 255:
+            out.append(bytes([code]).decode("cp1252", errors="strict") if code not in (0x81, 0x8D, 0x8F, 0x90, 0x9D) else chr(code))
+    return "".join(out)
+def key(text):
+    return "".join(c if c.isascii() and (c.isalnum() or c in "-_.") else (f"%{ord(c):02X}" if ord(c) < 256 else f"%U{ord(c):04X}") for c in encode(text))
+def value(text):
+    return "".join(f"\\x{ord(c):04x}" for c in encode(text))
+day = (datetime.date.today() - datetime.timedelta(days=int(sys.argv[2]))).isoformat()
+with open(sys.argv[1], "w", encoding="utf-8") as f:
+    f.write("[Settings]\n")
+    f.write(f"{key('Duration')}={value(day)}\n")
+    f.write(f"{key('Install')}={value('1')}\n")
+PY
+}
+
 # Ends the test with a message, leaving a picture of the screen in the build
 # folder to look at.
 fail() {
