@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The catalogues in resources/translations/ are current and whole: lupdate
-# run over the code again finds no text that a catalogue lacks and none
-# that the code no longer has, and every entry has its translation.
+# The catalogues are current and whole: lupdate run over the code again
+# finds no text that a catalogue lacks and none that the code no longer
+# has, and every entry has its translation. The catalogues and the code
+# are the lists the build makes them from (CMakeLists.txt).
+#   catalogue_test.sh CATALOGUE... -- SOURCE...
 set -euo pipefail
 source_dir=${KAVO_SOURCE_DIR:?}
 lupdate=${KAVO_LUPDATE:?}
@@ -9,10 +11,17 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "catalogues: $*" >&2; exit 1; }
 
-mapfile -t sources < <(find "$source_dir"/divination "$source_dir"/web "$source_dir"/ui "$source_dir"/app \
-    \( -name '*.cpp' -o -name '*.h' \) | sort)
-count=0
-for catalogue in "$source_dir"/resources/translations/kavo_*.ts; do
+catalogues=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    catalogues+=("$1")
+    shift
+done
+[ $# -gt 0 ] && shift
+sources=("$@")
+[ "${#catalogues[@]}" -gt 0 ] || fail "no catalogue given"
+[ "${#sources[@]}" -gt 0 ] || fail "no source given"
+
+for catalogue in "${catalogues[@]}"; do
     name=$(basename "$catalogue")
     cp "$catalogue" "$work/$name"
     "$lupdate" -locations none -I "$source_dir" "${sources[@]}" -ts "$work/$name" >"$work/$name.log" 2>&1 \
@@ -22,7 +31,5 @@ for catalogue in "$source_dir"/resources/translations/kavo_*.ts; do
     if grep -nE 'type="(unfinished|obsolete|vanished)"' "$catalogue" >&2; then
         fail "$name has entries without a finished translation"
     fi
-    count=$((count + 1))
 done
-[ "$count" -gt 0 ] || fail "no catalogue in $source_dir/resources/translations"
-echo "catalogues: $count current and whole"
+echo "catalogues: ${#catalogues[@]} current and whole, from ${#sources[@]} source files"
