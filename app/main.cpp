@@ -4,11 +4,14 @@
 #include "platform/Desktop.h"
 #include "platform/QtPlatform.h"
 #include "platform/Terminal.h"
+#include "platform/WindowSystemCheck.h"
 #include "resources/Product.h"
 #include "ui/MessageBoxes.h"
 
 #include <QApplication>
 #include <QStringList>
+
+#include <memory>
 
 namespace {
 
@@ -51,15 +54,11 @@ int main(int argc, char *argv[])
     const kavo::CommandLineOutcome commandLine = kavo::readCommandLine(arguments);
     if (commandLine.action != kavo::CommandLineOutcome::Action::Run)
         return answerCommandLine(commandLine, argc, argv);
-    if (!kavo::hasWindowSystem(arguments)) {
-        kavo::writeToTerminal(kavo::TerminalStream::Error,
-                              kavo::product::executableName()
-                                  + QLatin1String(": needs a desktop session to open its window, and there is none "
-                                                  "(DISPLAY and WAYLAND_DISPLAY are not set).\n"));
-        return 1;
-    }
 
-    QApplication qtApplication(argc, argv);
+    const auto qtApplication = [&] {
+        const kavo::WindowSystemCheck check(kavo::product::executableName());
+        return std::make_unique<QApplication>(argc, argv);
+    }();
     const kavo::StartUp startUp(commandLine.styleChosen ? kavo::StartUp::Style::ChosenByUser
                                                         : kavo::StartUp::Style::App);
 
@@ -69,7 +68,7 @@ int main(int argc, char *argv[])
     // The run's end ends the event loop. Not quit(), which Qt 6 treats as a
     // request that a window refusing to close may turn down: the windows
     // are closed already, and the run is over.
-    QObject::connect(&application, &kavo::Application::finished, &qtApplication, [] { QCoreApplication::exit(0); });
+    QObject::connect(&application, &kavo::Application::finished, qtApplication.get(), [] { QCoreApplication::exit(0); });
     // A refused second copy has ended before the event loop would start.
     if (application.start() == kavo::Application::StartOutcome::Ended)
         return 0;

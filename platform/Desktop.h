@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace kavo {
 
@@ -14,12 +13,5 @@ QString executableBaseName();
 // desktop. Decided when the app is built, so that no start looks for
 // style plugins it will not use.
 QString desktopStyleName();
-
-// Whether there is a window system to open windows on, asked before Qt is:
-// always on Windows; elsewhere when a display is named (DISPLAY,
-// WAYLAND_DISPLAY) or a platform is chosen (QT_QPA_PLATFORM, -platform
-// among the arguments). Without one Qt would abort, telling the user to
-// reinstall.
-bool hasWindowSystem(const QStringList &arguments);
 
 }  // namespace kavo

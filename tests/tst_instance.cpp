@@ -5,6 +5,7 @@
 #include "support/TemporarySettings.h"
 
 #include <QDir>
+#include <QLibrary>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -20,15 +21,27 @@ namespace {
 
 const QString program = QStringLiteral("kavo-instance-test");
 
+// Whether this is a Windows program under Wine, which says so through an
+// export of its own.
+bool underWine()
+{
+    return QLibrary(QStringLiteral("ntdll")).resolve("wine_get_version") != nullptr;
+}
+
+// Under Wine a process now and then fails to start when several start at
+// once (seen once in some fifteen runs of this test). There, and only
+// there, such a start is tried once more, which says nothing about the
+// claim; the starts tried again are counted, and more than one in a run
+// fails it.
+int startsTriedAgain = 0;
+
 // Another copy making its claim for `name`, started; its answer is its
 // first line.
 std::unique_ptr<QProcess> startCopy(const QString &name,
                                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    // Under Wine a process now and then fails to start when several start
-    // at once (seen once in some fifteen runs of this test); a second try is the
-    // user's double click again, and says nothing about the claim.
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    const int attempts = underWine() ? 2 : 1;
+    for (int attempt = 0; attempt < attempts; ++attempt) {
         auto copy = std::make_unique<QProcess>();
         copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         copy->setProcessEnvironment(environment);
@@ -36,6 +49,8 @@ std::unique_ptr<QProcess> startCopy(const QString &name,
         if (copy->waitForStarted(10000))
             return copy;
         qInfo("a copy did not start: %s", qPrintable(copy->errorString()));
+        if (attempt + 1 < attempts)
+            ++startsTriedAgain;
     }
     return nullptr;
 }
@@ -61,6 +76,7 @@ class InstanceTest : public QObject
 
 private slots:
     void init();
+    void cleanupTestCase();
     void claimMeetsAnotherCopy_data();
     void claimMeetsAnotherCopy();
     void oneOfManyCopiesStartedAtOnceHoldsTheClaim();
@@ -75,6 +91,13 @@ void InstanceTest::init()
 {
     QVERIFY(m_runtime.isValid());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+}
+
+void InstanceTest::cleanupTestCase()
+{
+    if (underWine())
+        qInfo("starts tried again under Wine: %d", startsTriedAgain);
+    QVERIFY2(startsTriedAgain <= 1, "Wine failed to start a copy more than once");
 }
 
 void InstanceTest::claimMeetsAnotherCopy_data()

@@ -1,7 +1,12 @@
 // The app's settings on the real per-user store: section "Settings" of the
-// store named after the executable, names and values encoded.
+// store named after the executable, names and values encoded. The same
+// tests hold for each place a system keeps the store in, one row each: an
+// INI file in the user's configuration folder, or the registry under the
+// maker's key. A row runs on the system whose place it is.
 //
-// Each test gets its own empty configuration folder (TemporarySettings).
+// Each test gets an empty configuration folder (TemporarySettings) and a
+// maker of its own, whose registry key it removes afterwards, so the user's
+// own settings are never touched.
 
 #include "app/Settings.h"
 #include "app/SettingsCodec.h"
@@ -9,18 +14,23 @@
 #include "support/StoredValues.h"
 #include "support/TemporarySettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUuid>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 using kavo::Settings;
-using kavo::testing::FakePlatform;
 using kavo::testing::DiskSettings;
+using kavo::testing::FakePlatform;
 using kavo::testing::TemporarySettings;
 namespace codec = kavo::SettingsCodec;
 
@@ -33,7 +43,31 @@ QString readOrMark(const std::optional<QString> &read)
     return read.value_or(QStringLiteral("(store unreadable)"));
 }
 
+bool onWindows()
+{
+    return QSysInfo::kernelType() == QLatin1String("winnt");
+}
+
+QString makerKey()
+{
+    return QLatin1String("HKEY_CURRENT_USER\\Software\\") + QCoreApplication::organizationName();
+}
+
+// Where a system keeps an executable's store, read past the app's seams.
+struct Place
+{
+    bool onThisSystem = false;
+    // The executable's store as it lies on the disk, afresh.
+    std::function<std::unique_ptr<QSettings>(const TemporarySettings &, const QString &executable)> stored;
+    // The names of the stores there.
+    std::function<QStringList(const TemporarySettings &)> stores;
+    // Makes the executable's store unwritable; null where a test cannot.
+    std::function<bool(const TemporarySettings &, const QString &executable)> block;
+};
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Place)
 
 class SettingsTest : public QObject
 {
@@ -45,75 +79,113 @@ private slots:
 
     void savedValueReadsBack_data();
     void savedValueReadsBack();
+    void missingEntryReadsEmpty_data() { addPlaces(); }
     void missingEntryReadsEmpty();
+    void storeHoldsOnlyEncodedText_data() { addPlaces(); }
     void storeHoldsOnlyEncodedText();
+    void otherExecutableNameStartsAfresh_data() { addPlaces(); }
     void otherExecutableNameStartsAfresh();
+    void writeThatMissesTheDiskReturnsFalse_data() { addPlaces(); }
     void writeThatMissesTheDiskReturnsFalse();
     void unreadableStoreReadsAsNothing();
 
 private:
-    QString storeFile() const;
-    QStringList confFiles() const;
-    void readFromDiskAfresh();
+    QList<std::pair<const char *, Place>> places();
+    void addPlaces();
 
-    std::unique_ptr<DiskSettings> m_disk;
     std::unique_ptr<TemporarySettings> m_config;
-    std::unique_ptr<TemporarySettings> m_copy;
+    // QSettings keeps what it wrote in memory per file; a copy of the file
+    // in another folder is read from the disk.
+    std::unique_ptr<QTemporaryDir> m_copy;
+    DiskSettings m_disk;
 };
 
 void SettingsTest::init()
 {
     m_config = std::make_unique<TemporarySettings>();
-    QVERIFY(QFileInfo(m_config->folder()).isDir());
-    m_disk = std::make_unique<DiskSettings>();
+    QCoreApplication::setOrganizationName(QLatin1String("Kavo Test ") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+    m_disk.exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
 }
 
 void SettingsTest::cleanup()
 {
+    if (onWindows()) {
+        QSettings(makerKey(), QSettings::NativeFormat).clear();
+        QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software"), QSettings::NativeFormat)
+            .remove(QCoreApplication::organizationName());
+    }
     m_copy.reset();
     m_config.reset();
-    m_disk.reset();
 }
 
-// QSettings keeps what it wrote in memory per file; a copy of the file in
-// another folder has to be read from the disk.
-void SettingsTest::readFromDiskAfresh()
+QList<std::pair<const char *, Place>> SettingsTest::places()
 {
-    m_copy = std::make_unique<TemporarySettings>();
-    QVERIFY(QFile::copy(storeFile(), m_copy->storeFile(m_disk->exeName)));
+    Place file;
+    file.onThisSystem = !onWindows();
+    file.stored = [this](const TemporarySettings &config, const QString &executable) {
+        m_copy = std::make_unique<QTemporaryDir>();
+        const QString copy = m_copy->filePath(executable + QLatin1String(".conf"));
+        QFile::copy(config.storeFile(executable), copy);
+        return std::make_unique<QSettings>(copy, QSettings::IniFormat);
+    };
+    file.stores = [](const TemporarySettings &config) {
+        // Anywhere under the folder: a store in a folder of the maker's
+        // would be in the wrong place.
+        QStringList names;
+        QDirIterator it(config.folder(), {QStringLiteral("*.conf")}, QDir::Files | QDir::Hidden,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QString name = QDir(config.folder()).relativeFilePath(it.next());
+            name.chop(int(qstrlen(".conf")));
+            names.append(name);
+        }
+        return names;
+    };
+    file.block = [](const TemporarySettings &config, const QString &executable) {
+        // A folder where the store's file belongs.
+        return QDir().mkpath(config.storeFile(executable));
+    };
+
+    Place registry;
+    registry.onThisSystem = onWindows();
+    registry.stored = [](const TemporarySettings &, const QString &executable) {
+        return std::make_unique<QSettings>(makerKey() + QLatin1Char('\\') + executable, QSettings::NativeFormat);
+    };
+    registry.stores = [](const TemporarySettings &) {
+        return QSettings(makerKey(), QSettings::NativeFormat).childGroups();
+    };
+
+    return {{"an INI file in the user's configuration folder", file}, {"the registry, under the maker's key", registry}};
 }
 
-QString SettingsTest::storeFile() const
+void SettingsTest::addPlaces()
 {
-    return m_config->storeFile(m_disk->exeName);
-}
-
-QStringList SettingsTest::confFiles() const
-{
-    QStringList found;
-    QDirIterator it(m_config->folder(), {QStringLiteral("*.conf")}, QDir::Files | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found.append(it.next());
-    return found;
+    QTest::addColumn<Place>("place");
+    for (const auto &[where, place] : places())
+        QTest::newRow(where) << place;
 }
 
 void SettingsTest::savedValueReadsBack_data()
 {
+    QTest::addColumn<Place>("place");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("value");
 
-    kavo::testing::addValuesEveryStoreKeeps();
-    QTest::newRow("characters with a meaning in the store file")
-        << QStringLiteral("Odd") << QStringLiteral("a=b; c, \"d\" [e] \\f #g");
+    for (const auto &[where, place] : places()) {
+        for (const kavo::testing::StoredValue &stored : kavo::testing::valuesEveryStoreKeeps())
+            QTest::addRow("%s: %s", where, stored.what) << place << stored.name << stored.value;
+    }
 }
 
 void SettingsTest::savedValueReadsBack()
 {
+    QFETCH(Place, place);
+    if (!place.onThisSystem)
+        QSKIP("this system keeps its settings elsewhere");
     QFETCH(QString, name);
     QFETCH(QString, value);
 
-    Settings settings(*m_disk);
+    Settings settings(m_disk);
     QVERIFY(settings.write({{name, value}}));
     QCOMPARE(readOrMark(settings.read(name)), value);
 
@@ -122,16 +194,18 @@ void SettingsTest::savedValueReadsBack()
     QVERIFY(settings.write({{name, later}}));
     QCOMPARE(readOrMark(settings.read(name)), later);
 
-    // It is on the disk, under this test's folder, and reads back from there.
-    QCOMPARE(confFiles(), QStringList{storeFile()});
-    readFromDiskAfresh();
-    QCOMPARE(readOrMark(settings.read(name)), later);
+    // It is in the place, read from there afresh, encoded.
+    QCOMPARE(place.stores(*m_config), QStringList{m_disk.exeName});
+    const std::unique_ptr<QSettings> stored = place.stored(*m_config, m_disk.exeName);
+    QCOMPARE(stored->value(QStringLiteral("Settings/") + codec::encode(name)).toString(), codec::encode(later));
 }
 
 void SettingsTest::missingEntryReadsEmpty()
 {
-    // Runs after savedValueReadsBack wrote these names into its own folder.
-    Settings settings(*m_disk);
+    QFETCH(Place, place);
+    if (!place.onThisSystem)
+        QSKIP("this system keeps its settings elsewhere");
+    Settings settings(m_disk);
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
     QCOMPARE(readOrMark(settings.read(QStringLiteral("Install"))), QString());
 
@@ -141,54 +215,58 @@ void SettingsTest::missingEntryReadsEmpty()
 
 void SettingsTest::storeHoldsOnlyEncodedText()
 {
-    Settings settings(*m_disk);
+    QFETCH(Place, place);
+    if (!place.onThisSystem)
+        QSKIP("this system keeps its settings elsewhere");
+    Settings settings(m_disk);
     const QString day = QStringLiteral("2026-12-12");
-    QVERIFY(settings.write({{QStringLiteral("Duration"), day}}));
-    QVERIFY(settings.write({{QStringLiteral("Install"), QStringLiteral("1")}}));
+    QVERIFY(settings.write({{QStringLiteral("Duration"), day}, {QStringLiteral("Install"), QStringLiteral("1")}}));
 
-    QFile file(storeFile());
-    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-    const QByteArray onDisk = file.readAll();
-    QVERIFY(onDisk.contains("[Settings]"));
-    QVERIFY(!onDisk.contains("Duration"));
-    QVERIFY(!onDisk.contains("Install"));
-    QVERIFY(!onDisk.contains(day.toLatin1()));
-
-    // What is stored is the encoded name with the encoded value.
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, m_disk->exeName);
-    store.beginGroup(QStringLiteral("Settings"));
-    QCOMPARE(store.value(codec::encode(QStringLiteral("Duration"))).toString(), codec::encode(day));
-    QCOMPARE(store.value(codec::encode(QStringLiteral("Install"))).toString(), codec::encode(QStringLiteral("1")));
+    // What is stored is the encoded name with the encoded value, in the
+    // section "Settings", and nothing else.
+    const std::unique_ptr<QSettings> stored = place.stored(*m_config, m_disk.exeName);
+    QCOMPARE(stored->childGroups(), QStringList{QStringLiteral("Settings")});
+    stored->beginGroup(QStringLiteral("Settings"));
+    QCOMPARE(stored->allKeys().size(), 2);
+    QCOMPARE(stored->value(codec::encode(QStringLiteral("Duration"))).toString(), codec::encode(day));
+    QCOMPARE(stored->value(codec::encode(QStringLiteral("Install"))).toString(), codec::encode(QStringLiteral("1")));
+    for (const QString &key : stored->allKeys()) {
+        QVERIFY2(!key.contains(QLatin1String("Duration")) && !key.contains(QLatin1String("Install")), qPrintable(key));
+        QVERIFY2(!stored->value(key).toString().contains(day), qPrintable(key));
+    }
 }
 
 void SettingsTest::otherExecutableNameStartsAfresh()
 {
-    FakePlatform fake;
-    Settings settings(fake);
-    const QString name = QStringLiteral("Duration");
-    const QString day = QStringLiteral("2026-12-12");
+    QFETCH(Place, place);
+    if (!place.onThisSystem)
+        QSKIP("this system keeps its settings elsewhere");
+    Settings settings(m_disk);
+    QVERIFY(settings.write({{QStringLiteral("Duration"), QStringLiteral("2026-12-12")}}));
 
-    fake.exeName = QStringLiteral("a");
-    QVERIFY(settings.write({{name, day}}));
-    QCOMPARE(fake.store.value(FakePlatform::key({QStringLiteral("a"), QStringLiteral("Settings"), codec::encode(name)})),
-             codec::encode(day));
+    m_disk.exeName = QStringLiteral("renamed");
+    QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QString());
+    QVERIFY(settings.write({{QStringLiteral("Duration"), QStringLiteral("2026-01-01")}}));
 
-    fake.exeName = QStringLiteral("b");
-    QCOMPARE(readOrMark(settings.read(name)), QString());
-
-    fake.exeName = QStringLiteral("a");
-    QCOMPARE(readOrMark(settings.read(name)), day);
+    m_disk.exeName = QStringLiteral("kavo-zizurizedu-vezidozido");
+    QCOMPARE(readOrMark(settings.read(QStringLiteral("Duration"))), QStringLiteral("2026-12-12"));
+    QStringList stores = place.stores(*m_config);
+    stores.sort();
+    QCOMPARE(stores, (QStringList{QStringLiteral("kavo-zizurizedu-vezidozido"), QStringLiteral("renamed")}));
 }
 
 void SettingsTest::writeThatMissesTheDiskReturnsFalse()
 {
-    // A folder where the store's file belongs: nothing can be written.
-    QVERIFY(QDir().mkpath(storeFile()));
-    Settings settings(*m_disk);
+    QFETCH(Place, place);
+    if (!place.onThisSystem)
+        QSKIP("this system keeps its settings elsewhere");
+    if (!place.block)
+        QSKIP("a test cannot make this place unwritable");
+    QVERIFY(place.block(*m_config, m_disk.exeName));
+    Settings settings(m_disk);
     QVERIFY(!settings.write({{QStringLiteral("Install"), QStringLiteral("1")}}));
-    // Nothing is stored, and the folder cannot be read as a store either:
+    // Nothing is stored, and the place cannot be read as a store either:
     // the read gives nothing at all rather than a value or the empty text.
-    QVERIFY(QDir(storeFile()).isEmpty());
     QVERIFY(!settings.read(QStringLiteral("Install")).has_value());
 }
 

@@ -5,6 +5,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/LockFileClaim.h"
 #include "platform/SettingsFile.h"
+#include "support/Hazards.h"
 #include "support/TemporarySettings.h"
 
 #include <QCoreApplication>
@@ -26,25 +27,15 @@
 #include <unistd.h>
 
 using namespace kavo;
+using kavo::testing::Hazard;
+using kavo::testing::lockFileHazards;
+using kavo::testing::storeHazards;
+using kavo::testing::storeLockHazards;
 using kavo::testing::TemporarySettings;
 
 namespace {
 
 const QString program = QStringLiteral("kavo-hazard-test");
-
-QByteArray lockInfo(qint64 pid, const QString &application, const QString &host = QSysInfo::machineHostName())
-{
-    return QByteArray::number(pid) + '\n' + application.toUtf8() + '\n' + host.toUtf8() + '\n';
-}
-
-// The pid of a process that has ended and been reaped.
-qint64 pidOfEndedProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("true"), {});
-    process.waitForFinished();
-    return process.processId() > 0 ? process.processId() : 999999;
-}
 
 bool writeFile(const QString &path, const QByteArray &contents)
 {
@@ -56,10 +47,6 @@ SettingKey key(const QString &name)
 {
     return {program, QStringLiteral("Settings"), name};
 }
-
-// The user id of somebody else, for files another user left; only root
-// can give a file away.
-constexpr uid_t nobody = 65534;
 
 }  // namespace
 
@@ -104,30 +91,8 @@ void StartHazardsTest::lockFileTakesWhateverLiesThere_data()
     QTest::addColumn<std::function<bool(const QString &)>>("plant");
 
     QTest::newRow("nothing") << std::function([](const QString &) { return true; });
-    QTest::newRow("an empty file") << std::function([](const QString &path) { return writeFile(path, {}); });
-    QTest::newRow("garbage") << std::function([](const QString &path) { return writeFile(path, "\x01\xfe}{\n"); });
-    QTest::newRow("an ended copy's pid") << std::function([](const QString &path) {
-        return writeFile(path, lockInfo(pidOfEndedProcess(), QCoreApplication::applicationName()));
-    });
-    QTest::newRow("another host's copy") << std::function([](const QString &path) {
-        return writeFile(path, lockInfo(::getppid(), QCoreApplication::applicationName(), QStringLiteral("elsewhere")));
-    });
-    QTest::newRow("a FIFO, which would block an open") << std::function([](const QString &path) {
-        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    });
-    QTest::newRow("a link to /dev/zero, which would read for ever")
-        << std::function([](const QString &path) { return QFile::link(QStringLiteral("/dev/zero"), path); });
-    QTest::newRow("a dangling link") << std::function([](const QString &path) {
-        return QFile::link(path + QLatin1String(".nowhere"), path);
-    });
-    QTest::newRow("a folder") << std::function([](const QString &path) { return QDir().mkpath(path); });
-    QTest::newRow("a file of the user's nobody may open (mode 000)") << std::function([](const QString &path) {
-        return writeFile(path, "1\n") && QFile::setPermissions(path, {});
-    });
-    QTest::newRow("another user's file (a copy run as root leaves one)") << std::function([](const QString &path) {
-        return ::getuid() == 0 && writeFile(path, "1\n")
-            && ::chown(QFile::encodeName(path).constData(), nobody, nobody) == 0;
-    });
+    for (const Hazard &hazard : lockFileHazards())
+        QTest::newRow(qPrintable(hazard.name)) << hazard.plant;
 }
 
 // Whatever lies at the lock's path, the claim is had within the time a
@@ -241,60 +206,44 @@ void StartHazardsTest::nowhereToLockRunsUnguardedAndSaysSo()
 
 void StartHazardsTest::storeThatIsNoFileAnswersAtOnce_data()
 {
-    QTest::addColumn<bool>("throughALink");
+    QTest::addColumn<std::function<bool(const QString &)>>("plant");
 
-    QTest::newRow("a FIFO at the store's path") << false;
-    QTest::newRow("a link to a FIFO at the store's path") << true;
+    for (const Hazard &hazard : storeHazards())
+        QTest::newRow(qPrintable(hazard.name)) << hazard.plant;
 }
 
 // Opening a FIFO for reading blocks until a writer comes, for good.
 void StartHazardsTest::storeThatIsNoFileAnswersAtOnce()
 {
-    QFETCH(bool, throughALink);
+    QFETCH(std::function<bool(const QString &)>, plant);
     TemporarySettings settings;
     const QString store = settings.storeFile(program);
-    const QString fifo = throughALink ? settings.folder() + QLatin1String("/elsewhere") : store;
-    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    if (throughALink)
-        QVERIFY(QFile::link(fifo, store));
+    QVERIFY(plant(store));
 
     QElapsedTimer timer;
     timer.start();
     QCOMPARE(SettingsFile::read(key(QStringLiteral("a"))), std::nullopt);
     QVERIFY(!SettingsFile::write({{key(QStringLiteral("a")), QStringLiteral("1")}}));
     QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
-    QVERIFY(QFileInfo(fifo).exists());
+    QVERIFY(QFileInfo(store).exists());
 }
 
 void StartHazardsTest::storeLockLeftBehind_data()
 {
-    QTest::addColumn<std::function<QByteArray()>>("contents");  // null: a folder where the lock goes
+    QTest::addColumn<std::function<bool(const QString &)>>("plant");
     QTest::addColumn<bool>("writes");
 
-    const QString ours = QCoreApplication::applicationName();
-    QTest::newRow("an empty lock file, as a kill leaves it: cleared, the write goes in")
-        << std::function([] { return QByteArray(); }) << true;
-    QTest::newRow("garbage: cleared") << std::function([] { return QByteArray("\x01\x7f garbage\nno pid\n"); })
-                                      << true;
-    QTest::newRow("pid 0: cleared") << std::function([ours] { return lockInfo(0, ours); }) << true;
-    QTest::newRow("pid -1: cleared") << std::function([ours] { return lockInfo(-1, ours); }) << true;
-    QTest::newRow("a writer that has ended: taken over")
-        << std::function([ours] { return lockInfo(pidOfEndedProcess(), ours); }) << true;
-    QTest::newRow("a live process of another program: taken over")
-        << std::function([] { return lockInfo(qint64(::getppid()), QStringLiteral("some-other-program")); }) << true;
-    QTest::newRow("a folder where the lock goes: the store counts as unwritable")
-        << std::function<QByteArray()>() << false;
+    for (const Hazard &hazard : storeLockHazards())
+        QTest::newRow(qPrintable(hazard.name)) << hazard.plant << hazard.storeWritable;
 }
 
-// No access waits for long, and what was stored before stays readable.
 void StartHazardsTest::storeLockLeftBehind()
 {
-    QFETCH(std::function<QByteArray()>, contents);
+    QFETCH(std::function<bool(const QString &)>, plant);
     QFETCH(bool, writes);
     TemporarySettings settings;
     QVERIFY(SettingsFile::write({{key(QStringLiteral("kept")), QStringLiteral("stored before")}}));
-    const QString lock = settings.storeFile(program) + QLatin1String(".lock");
-    QVERIFY(contents ? writeFile(lock, contents()) : QDir().mkpath(lock));
+    QVERIFY(plant(settings.storeFile(program) + QLatin1String(".lock")));
 
     QElapsedTimer timer;
     timer.start();

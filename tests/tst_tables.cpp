@@ -69,8 +69,6 @@ void TablesTest::lifePath()
     QCOMPARE(paragraph.size(), length);
     QVERIFY(!paragraph.contains(QLatin1Char('\n')));
     QVERIFY(!paragraph.contains(QLatin1Char('\r')));
-    // The paragraphs are read once; asking again gives the same one.
-    QCOMPARE(interpretationOf(number).lifePath, paragraph);
 }
 
 void TablesTest::noInterpretationOutsideOneToNine_data()

@@ -45,35 +45,17 @@ end_app() {
 
 # Whatever lies where the claim's lock file goes costs no start: only a
 # plain file of the user's is ever opened, anything else is moved aside.
-sleep 0 & ended=$!
-wait "$ended"
-while IFS='|' read -r what how; do
-    rm -rf "$lock" "$lock".moved-aside-*
-    case $how in
-    fifo) mkfifo "$lock" ;;
-    zero) ln -s /dev/zero "$lock" ;;
-    dangling) ln -s "$work/nowhere" "$lock" ;;
-    folder) mkdir "$lock" ;;
-    unreadable) printf '%s\n' "$ended" >"$lock" && chmod 000 "$lock" ;;
-    stranger) printf '1\n' >"$lock" && { [ "$(id -u)" -eq 0 ] && chown 65534:65534 "$lock" || true; } ;;
-    *) printf '%b' "$how" >"$lock" ;;
-    esac
+# The things are those of the in-process tests (kavo-plant).
+plant=${KAVO_PLANT:?KAVO_PLANT must name kavo-plant}
+while read -r what; do
+    rm -rf "$lock" "$lock".moved-aside-* "$lock".nowhere
+    "$plant" lock "$what" "$lock" || { echo "start: skipped '$what' at the lock's place: this machine cannot make it"; continue; }
     expect_start "$what at the lock's place"
     # The claim holds: a second copy is refused.
     "$app" & second=$!
     expect_one_window "$what at the lock's place, then a second copy"
     end_app
-done <<LOCKS
-an empty file|
-garbled text|\\x01\\xfe}{ not a lock\\n\\n
-an ended copy's pid|$ended\\n
-a FIFO|fifo
-a link to /dev/zero|zero
-a dangling link|dangling
-a folder|folder
-a file nobody may open|unreadable
-another user's file|stranger
-LOCKS
+done < <("$plant" --list lock)
 rm -rf "$lock" "$lock".moved-aside-*
 
 # A copy started without the runtime folder's variable, as from some
@@ -129,49 +111,62 @@ release_read_only() {
 }
 trap 'release_read_only; cleanup' EXIT
 
+# Whatever lies where the settings store or its own lock goes costs no
+# start and no hang; neither does a folder the app may not write to.
 row=0
-while read -r what; do
+settings_case() {  # what, where (store, store-lock, config, runtime or nothing), what lies there
+    local what=$1 where=$2 hazard=${3:-}
     row=$((row + 1))
     export XDG_CONFIG_HOME="$work/config-$row"
     mkdir -p "$XDG_CONFIG_HOME"
     settings="$XDG_CONFIG_HOME/$name.conf"
-    case $what in
-    "nothing there yet") ;;
-    "the store is a FIFO") mkfifo "$settings" ;;
-    "the store is a link to a FIFO") mkfifo "$work/fifo" && ln -s "$work/fifo" "$settings" ;;
-    "the store's lock is a folder") mkdir "$settings.lock" ;;
-    "the store's lock is a fresh empty file") : >"$settings.lock" ;;
-    "the config folder is read-only" | "the runtime folder is read-only")
-        folder=$XDG_CONFIG_HOME
-        [ "$what" = "the config folder is read-only" ] || folder=$XDG_RUNTIME_DIR
-        if ! make_read_only "$folder"; then
-            echo "start: skipped '$what': neither its mode nor chattr +i makes a folder read-only here"
-            continue
-        fi
-        ;;
-    esac
+    case $where in
+    store) "$plant" store "$hazard" "$settings" ;;
+    store-lock) "$plant" store-lock "$hazard" "$settings.lock" ;;
+    config) make_read_only "$XDG_CONFIG_HOME" ;;
+    runtime) make_read_only "$XDG_RUNTIME_DIR" ;;
+    esac || { echo "start: skipped '$what': this machine cannot make it"; return 0; }
     expect_start "$what"
+    # The first start's settings prove that the start writes before the
+    # window shows.
+    if [ "$where" = nothing ] && [ "$(grep -c '=' "$settings" 2>/dev/null)" != 2 ]; then
+        fail "$what: the first start did not write its two settings"
+    fi
     # Where the lock goes beside the settings, a read-only folder leaves
     # the app unguarded, and it says so.
-    if [ "$what" = "the config folder is read-only" ] && [ "$(dirname "$(lock_place)")" = "$XDG_CONFIG_HOME" ] \
+    if [ "$where" = config ] && [ "$(dirname "$(lock_place)")" = "$XDG_CONFIG_HOME" ] \
         && ! grep -q "running without one" "$work/app.log"; then
         fail "$what: no word in the log of a start without the guard: $(cat "$work/app.log")"
     fi
-    # The first start's settings prove that the start writes before the
-    # window shows.
-    if [ "$what" = "nothing there yet" ] && [ "$(grep -c '=' "$settings" 2>/dev/null)" != 2 ]; then
-        fail "$what: the first start did not write its two settings"
-    fi
     end_app
     release_read_only
-done <<'SETTINGS'
-nothing there yet
-the store is a FIFO
-the store is a link to a FIFO
-the store's lock is a folder
-the store's lock is a fresh empty file
-the config folder is read-only
-the runtime folder is read-only
-SETTINGS
+}
+settings_case "nothing there yet" nothing
+while read -r what; do
+    settings_case "the store is $what" store "$what"
+done < <("$plant" --list store)
+while read -r what; do
+    settings_case "the store's lock is $what" store-lock "$what"
+done < <("$plant" --list store-lock)
+settings_case "the config folder is read-only" config
+settings_case "the runtime folder is read-only" runtime
+# A window system that cannot be opened ends the app with exit code 1 and
+# one line that says what is wrong, instead of Qt's abort.
+silent_display=:$((300 + RANDOM % 700))
+while [ -e "/tmp/.X${silent_display#:}-lock" ]; do silent_display=:$((300 + RANDOM % 700)); done
+while IFS='|' read -r what expected settings; do
+    status=0
+    env -u WAYLAND_DISPLAY $settings "$app" >"$work/out.log" 2>"$work/err.log" || status=$?
+    [ "$status" -eq 1 ] || fail "$what: exit code $status, expected 1"
+    [ "$(wc -l <"$work/err.log")" -eq 1 ] || fail "$what: not one line: $(cat "$work/err.log")"
+    grep -qF "$expected" "$work/err.log" || fail "$what: the line does not say '$expected': $(cat "$work/err.log")"
+    [ ! -s "$work/out.log" ] || fail "$what: wrote to standard output: $(cat "$work/out.log")"
+    echo "start: $what: $(cat "$work/err.log")"
+done <<CASES
+a display that does not answer|cannot open its window: could not connect to display $silent_display|DISPLAY=$silent_display
+a platform plugin that is not there|Qt has no plugin for the window system "bogus"|QT_QPA_PLATFORM=bogus
+no display at all|needs a desktop session to open its window|DISPLAY=
+CASES
+
 trap - ERR
-echo "start: nothing at the copy guard's lock place stops a start or the guard; a second copy without XDG_RUNTIME_DIR is refused; a killed save's file is cleared at the next start; hostile settings paths cost no start and no hang"
+echo "start: nothing at the copy guard's lock place stops a start or the guard; a second copy without XDG_RUNTIME_DIR is refused; a killed save's file is cleared at the next start; hostile settings paths cost no start and no hang; a window system that cannot be opened is one line and exit 1"

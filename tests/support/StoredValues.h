@@ -1,10 +1,19 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 namespace kavo::testing {
 
-// Rows for a _data() function with the columns "name" and "value" (both
-// QString): settings that any store, the INI file or the registry, must
-// give back exactly as they were written.
-void addValuesEveryStoreKeeps();
+// Settings that any store, the INI file or the registry, must give back
+// exactly as they were written.
+struct StoredValue
+{
+    const char *what;  // what the row proves
+    QString name;
+    QString value;
+};
+
+QList<StoredValue> valuesEveryStoreKeeps();
 
 }  // namespace kavo::testing

@@ -18,21 +18,6 @@ export WINEPATH="$dll_path${WINEPATH:-}"
 while IFS='=' read -r name value; do
     [ -n "$name" ] && export "WINE$name=$value"
 done < <(env | grep '^QT_' || true)
-# Wine now and then fails to start a program at all: it ends at once and
-# has written nothing (seen on the first test after the prefix was made,
-# once in some twenty runs of the suite). Such a start is made once more; a
-# program that wrote anything, as every test does first, is never run again.
-# What the program writes goes on to the caller as it comes (both streams
-# in one, as ctest takes them), so a test that hangs shows how far it got.
-output=$(mktemp)
-trap 'rm -f "$output"' EXIT
-for attempt in 1 2; do
-    set +e
-    wine "$@" 2>&1 | tee "$output"
-    status=${PIPESTATUS[0]}
-    set -e
-    if [ "$status" -eq 0 ] || [ -s "$output" ] || [ "$attempt" -eq 2 ]; then
-        exit "$status"
-    fi
-    echo "wine-run: $1 ended at once (status $status) without a word; starting it again" >&2
-done
+# What the program writes goes on to the caller as it comes, both streams
+# in one as ctest takes them, so a test that hangs shows how far it got.
+exec wine "$@" 2>&1
