@@ -2,12 +2,14 @@
 
 #include "Translations.h"
 
+#include "ui/FontDatabasePreload.h"
+
 namespace kavo {
 
 // What every start does once QApplication exists and before its first
-// window, for as long as it runs: the user's language, the app's style
-// (unless the user chose one, with -style or QT_STYLE_OVERRIDE), its icon,
-// accessibility and names. The start-up benchmark's look-alike does the
+// window, for as long as it runs: the font database filled beside the
+// rest, the user's language, the app's style (unless the user chose one,
+// with -style or QT_STYLE_OVERRIDE), its icon, accessibility and names. The start-up benchmark's look-alike does the
 // same through this class, so that the two cannot drift apart.
 class StartUp final
 {
@@ -18,6 +20,7 @@ public:
     Q_DISABLE_COPY_MOVE(StartUp)
 
 private:
+    const FontDatabasePreload m_fontDatabase;
     const Translations m_translations;
 };
 

@@ -146,7 +146,7 @@ fi
 for i in "${!names[@]}"; do
     printf '%-6s %s\n' "${names[$i]}:" "${programs[$i]}"
 done
-echo "runs: $runs per program, in turn ${names[*]}, after $warmup uncounted warm-up run(s) each"
+echo "runs: $runs per program, in turns of ${names[*]} that each start one program later, after $warmup uncounted warm-up run(s) each"
 
 if [ "$later" = 1 ]; then
     # The settings of one first start, which every later start finds.
@@ -178,12 +178,20 @@ for name in "${names[@]}"; do
     header+=("$name ms" "$name HWM kB" "$name CPU")
 done
 row run "${header[@]}"
+# Each turn starts with the next program, so that every program runs in
+# every place of the turn as often as the others: a place's own bias (the
+# first after the pause, the one after the app) falls on all alike.
+count=${#names[@]}
 for run in $(seq "$runs"); do
+    declare -A line_of=()
+    for step in $(seq 0 $((count - 1))); do
+        i=$(((run + step) % count))
+        line_of[$i]=$(measure "${names[$i]}" "${programs[$i]}" "${titles[$i]}") || exit 1
+    done
     figures=()
     for i in "${!names[@]}"; do
-        line=$(measure "${names[$i]}" "${programs[$i]}" "${titles[$i]}") || exit 1
-        echo "$line" >>"$work/${names[$i]}"
-        read -r -a measured <<<"$line"
+        echo "${line_of[$i]}" >>"$work/${names[$i]}"
+        read -r -a measured <<<"${line_of[$i]}"
         figures+=("${measured[@]}")
     done
     row "$run" "${figures[@]}"

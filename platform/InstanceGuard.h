@@ -8,10 +8,10 @@ namespace kavo {
 enum class InstanceClaim {
     Primary,    // no other copy runs; this one holds the claim until it ends
     Secondary,  // another copy of the app runs for this user
-    Unguarded,  // no claim could be made anywhere; run without one
+    Unguarded,  // no claim could be made; run without one
 };
 
-// The single-instance guard, per user and session.
+// The single-instance guard: one running copy of the app per user.
 class InstanceGuard
 {
 public:
