@@ -29,6 +29,7 @@
 #include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <array>
@@ -130,6 +131,9 @@ private slots:
     void readingForEachThrow();
     void fourthPressByKeyboardBehindTheResult();
     void sharedAccessKeyActsOnTheFirstPress();
+    void letterInTheMenuBarChoosesAtOnce_data();
+    void letterInTheMenuBarChoosesAtOnce();
+    void qtMenuBarOnlyHighlightsAnItemWithoutDropDown();
     void coveredBackButtonResetsMidRoll();
     void tabOrder();
     void resultLabelsKeepTheirTextsAfterStartingAgain();
@@ -346,6 +350,86 @@ void MainWindowTest::sharedAccessKeyActsOnTheFirstPress()
     QCOMPARE(window.menuBar()->activeAction(), action(&window, QStringLiteral("mnuDonate")));
     QTest::keyClick(window.menuBar(), Qt::Key_Return);
     QCOMPARE(fake.openedAddresses, QStringList{PageCatalogue::address(Page::Donation)});
+}
+
+// Once a lone Alt or F10 has brought the keyboard into the menu bar, a
+// letter chooses the item with that access key at once: Donate opens its
+// page and hands the keys back to the window, File and Help open their
+// drop-downs, from which Escape and Escape again lead back. D is also
+// "&Do It Once Again"'s key; here it leaves the reading on show.
+void MainWindowTest::letterInTheMenuBarChoosesAtOnce_data()
+{
+    QTest::addColumn<Qt::Key>("entry");
+    QTest::addColumn<Qt::Key>("letter");
+    QTest::addColumn<QString>("dropDown");
+    QTest::addColumn<QStringList>("opened");
+
+    const QStringList donation{PageCatalogue::address(Page::Donation)};
+    QTest::newRow("lone Alt, then D opens the donation page") << Qt::Key_Alt << Qt::Key_D << QString() << donation;
+    QTest::newRow("F10, then D opens the donation page") << Qt::Key_F10 << Qt::Key_D << QString() << donation;
+    QTest::newRow("lone Alt, then F opens File") << Qt::Key_Alt << Qt::Key_F << QStringLiteral("mnuFile")
+                                                 << QStringList();
+    QTest::newRow("F10, then H opens Help") << Qt::Key_F10 << Qt::Key_H << QStringLiteral("mnuHelp") << QStringList();
+}
+
+void MainWindowTest::letterInTheMenuBarChoosesAtOnce()
+{
+    QFETCH(Qt::Key, entry);
+    QFETCH(Qt::Key, letter);
+    QFETCH(QString, dropDown);
+    QFETCH(QStringList, opened);
+
+    FakePlatform fake;
+    MainWindow window(fake);
+    QVERIFY(showActive(&window));
+    for (int press = 0; press < 4; ++press)
+        window.proceed();
+
+    QTest::keyClick(window.focusWidget(), entry);
+    QCOMPARE(window.focusWidget(), window.menuBar());
+    QTest::keyClick(window.menuBar(), letter);
+    QCOMPARE(fake.openedAddresses, opened);
+    QCOMPARE(frontPanel(&window), panel(&window, "fraResult"));
+    QCOMPARE(window.reading().throwCount(), 3);
+    if (!dropDown.isEmpty()) {
+        auto *menu = control<QMenu>(&window, dropDown);
+        QVERIFY(menu->isVisible());
+        QCOMPARE(window.menuBar()->activeAction(), menu->menuAction());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(window.focusWidget(), window.menuBar());
+        QTest::keyClick(window.menuBar(), Qt::Key_Escape);
+    }
+    QCOMPARE(window.menuBar()->activeAction(), nullptr);
+    QCOMPARE(window.focusWidget(), rollButton(&window));
+    QCOMPARE(fake.openedAddresses, opened);
+}
+
+// What the menu bar's letter handling mends: Qt's QMenuBar on its own, in
+// Qt 6.4, only highlights an item without a drop-down when its letter is
+// typed after a lone Alt, and keeps the keys until Return.
+void MainWindowTest::qtMenuBarOnlyHighlightsAnItemWithoutDropDown()
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *bar = new QMenuBar(&window);
+    layout->setMenuBar(bar);
+    auto *button = new QPushButton(QStringLiteral("Button"), &window);
+    layout->addWidget(button);
+    QAction *donate = bar->addAction(QStringLiteral("&Donate"));
+    QSignalSpy triggered(donate, &QAction::triggered);
+    QVERIFY(showActive(&window));
+    button->setFocus();
+
+    QTest::keyClick(button, Qt::Key_Alt);
+    QCOMPARE(window.focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_D);
+    QCOMPARE(bar->activeAction(), donate);
+    QCOMPARE(triggered.count(), 0);
+    QCOMPARE(window.focusWidget(), bar);
+    QTest::keyClick(bar, Qt::Key_Return);
+    QCOMPARE(triggered.count(), 1);
+    QCOMPARE(window.focusWidget(), button);
 }
 
 void MainWindowTest::coveredBackButtonResetsMidRoll()

@@ -6,7 +6,7 @@
 #include "LayeredArea.h"
 #include "LinkLabel.h"
 #include "Look.h"
-#include "MenuBarStyle.h"
+#include "MenuBar.h"
 #include "Mirroring.h"
 #include "PageOpener.h"
 #include "platform/RandomSource.h"
@@ -20,7 +20,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,9 +36,8 @@ MainWindow::MainWindow(RandomSource &random, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_menuBar = new QMenuBar(this);
+    m_menuBar = new MenuBar(this);
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
-    new MenuBarStyle(m_menuBar);
     layout->setMenuBar(m_menuBar);
     layout->addWidget(createClientArea());
 

@@ -2,9 +2,10 @@
 # Alt+D belongs to two things on the main window: the "&Do It Once Again"
 # button and the "&Donate" item of the menu bar. With a reading shown, one
 # Alt+D starts over at once; the menu bar's Donate stays reachable from the
-# keyboard, by Alt and then D, or by F10 and the arrow keys. F10, like a
-# lone Alt, highlights the first menu; Return or Down opens it, Escape
-# closes it again.
+# keyboard: a lone Alt or F10 brings the keys into the menu bar, where D
+# opens the donation page at once and gives the keys back, F and H open
+# File and Help, and Escape leads back out. F10 highlights the first menu;
+# the arrows walk on from there, Down opens a menu and Return chooses.
 source "$(dirname "$0")/xsession.sh"
 
 main_title="Kavo Zizurizedu Vezidozido v1.0"
@@ -50,17 +51,38 @@ press_keys "$main" space space space space
 expect_red "$main" $((blank * 2)) "$all" "four presses of space"
 shown=$(red_pixels "$main")
 
-# Alt alone hands the keys to the menu bar: D picks Donate there, not the
-# window's button, and Return opens its page; the reading stays.
+# A lone Alt hands the keys to the menu bar: D there opens the donation
+# page at once, not the window's button; the reading stays.
 activate "$main"
 xdotool key alt
-xdotool key --delay 80 d Return
-[ "$(wait_for_address 1)" = "$donation" ] || fail "Alt, D, Return did not open the donation page: $(cat "$opened")"
-expect_red "$main" $((shown * 9 / 10)) "$all" "Alt, D, Return"
+xdotool key d
+[ "$(wait_for_address 1)" = "$donation" ] || fail "Alt, then D did not open the donation page: $(cat "$opened")"
+expect_red "$main" $((shown * 9 / 10)) "$all" "Alt, then D"
 
-# One Alt+D starts over.
+# One Alt+D starts over: the menu bar gave the keys back (in the menu bar,
+# D would choose Donate again).
 press_keys "$main" alt+d
-expect_red "$main" 0 $((blank + blank / 10)) "one Alt+D with the reading shown"
+expect_red "$main" 0 $((blank + blank / 10)) "one Alt+D with the reading shown, after Alt, then D"
+
+# F10, then D does the same; the roll button has the keys again after it.
+press_keys "$main" F10
+xdotool key d
+[ "$(wait_for_address 2)" = "$donation" ] || fail "F10, then D did not open the donation page: $(cat "$opened")"
+press_keys "$main" space space space space
+expect_red "$main" $((blank * 2)) "$all" "four presses of space after F10, then D"
+
+# Alt, then F or H opens File or Help; Escape closes the drop-down and a
+# second Escape leaves the menu bar, so that Alt+D starts over again.
+for letter in f h; do
+    press_keys "$main" alt
+    xdotool key "$letter"
+    expect_drop_downs 1 "Alt, then $letter"
+    xdotool key Escape
+    expect_drop_downs 0 "Alt, then $letter, Escape"
+    xdotool key Escape
+done
+press_keys "$main" alt+d
+expect_red "$main" 0 $((blank + blank / 10)) "one Alt+D after leaving the menu bar with Escape"
 
 # F10 highlights File; Down opens its drop-down and Escape closes it.
 press_keys "$main" F10
@@ -77,18 +99,19 @@ expect_drop_downs 0 "F10 again"
 xdotool key Right Right
 expect_drop_downs 0 "F10, Right, Right"
 xdotool key Return
-[ "$(wait_for_address 2)" = "$donation" ] || fail "F10, Right, Right, Return did not open the donation page: $(cat "$opened")"
+[ "$(wait_for_address 3)" = "$donation" ] || fail "F10, Right, Right, Return did not open the donation page: $(cat "$opened")"
 
-# Each of the two ways opened its page once. Once the app has answered
+# Each of the three ways opened its page once. Once the app has answered
 # later keys (F10, Down opens File again), it has handed the browser every
-# page those Returns would open.
+# page those keys would open.
 press_keys "$main" F10
 xdotool key Down
 expect_drop_downs 1 "F10, Down after Donate"
 xdotool key Escape Escape
 expect_drop_downs 0 "F10, Down, Escape, Escape after Donate"
 wait_for_browsers
-[ "$(grep -c . "$opened")" -eq 2 ] || fail "pages opened more than once: $(cat "$opened")"
+[ "$(grep -c . "$opened")" -eq 3 ] && [ "$(grep -cxF "$donation" "$opened")" -eq 3 ] \
+    || fail "the donation page was not opened exactly once for each of the three ways: $(cat "$opened")"
 kill "$pid"
 trap - ERR
-echo "keys: one Alt+D starts over; Alt then D, and F10 with arrows, reach Donate; F10, Down opens File and Escape closes it"
+echo "keys: one Alt+D starts over; Alt, then D and F10, then D open Donate once each, as F10 with arrows and Return does; Alt, then F or H opens its menu; Escape leads out"
