@@ -78,13 +78,19 @@ void setTextOf(QWidget *field, const QString &text)
         qobject_cast<PromptedTextEdit *>(field)->setText(text);
 }
 
-// Types `text` into `field` from the keyboard after clearing it, as a user
-// would; letters the test keyboard cannot type are inserted as if pasted.
-void typeInto(QWidget *field, const QString &text)
+// Enters `field` and empties it from the keyboard.
+void clearByKeys(QWidget *field)
 {
     field->setFocus(Qt::TabFocusReason);
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+// Types `text` into `field` from the keyboard after clearing it, as a user
+// would; letters the test keyboard cannot type are inserted as if pasted.
+void typeInto(QWidget *field, const QString &text)
+{
+    clearByKeys(field);
     bool ascii = true;
     for (const QChar c : text)
         ascii = ascii && c.unicode() >= 0x20 && c.unicode() < 0x7f;
@@ -94,6 +100,24 @@ void typeInto(QWidget *field, const QString &text)
         line->insert(text);
     else
         qobject_cast<QPlainTextEdit *>(field)->insertPlainText(text);
+}
+
+// Types `text` into the focused `field` one key at a time: a line feed as
+// the Return key, held with `onReturn`, and every other character as a key
+// that types it, as a keyboard layout with a no-break space does, or a
+// character entered by its code.
+void typeKeys(QWidget *field, const QString &text, Qt::KeyboardModifiers onReturn)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n')) {
+            QTest::keyClick(field, Qt::Key_Return, onReturn);
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QApplication::sendEvent(field, &release);
+    }
 }
 
 // The request as the receiving page reads it: a query of key=value pairs,
@@ -186,6 +210,8 @@ private slots:
     void fieldEmptiedByEnteringGetsItsPromptBackBeforeTheCheck();
     void hostileValuesTravelIntact_data();
     void hostileValuesTravelIntact();
+    void typedMessageIsSentAsTyped_data();
+    void typedMessageIsSentAsTyped();
     void requestReachesTheRealDesktopSeamIntact();
     void boxesStopAtTheirLongestLength_data();
     void boxesStopAtTheirLongestLength();
@@ -660,6 +686,47 @@ void ClosingScreenTest::hostileValuesTravelIntact()
     QCOMPARE(s.referral(), read);
 }
 
+void ClosingScreenTest::typedMessageIsSentAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");  // a line feed is the Return key
+    QTest::addColumn<bool>("shiftOnReturn");
+    QTest::addColumn<QString>("sent");  // the message as it stands in the request
+
+    QTest::newRow("a typed no-break space is sent as %C2%A0")
+        << QStringLiteral("a\u00a0b") << false << QStringLiteral("a%C2%A0b");
+    QTest::newRow("no-break spaces at either end stay: only spaces are trimmed")
+        << QStringLiteral(" \u00a0a\u00a0 ") << false << QStringLiteral("%C2%A0a%C2%A0");
+    QTest::newRow("a typed line separator is sent as %E2%80%A8")
+        << QStringLiteral("a\u2028b") << false << QStringLiteral("a%E2%80%A8b");
+    QTest::newRow("Return between lines is sent as %0D%0A")
+        << QStringLiteral("a\nb\n") << false << QStringLiteral("a%0D%0Ab%0D%0A");
+    QTest::newRow("Shift+Return between lines is sent as %0D%0A too")
+        << QStringLiteral("a\nb") << true << QStringLiteral("a%0D%0Ab");
+}
+
+void ClosingScreenTest::typedMessageIsSentAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, shiftOnReturn);
+    QFETCH(QString, sent);
+
+    FakePlatform fake;
+    ClosingScreen s(fake);
+    QVERIFY(s.showActive());
+    s.fill(QStringLiteral("Ann"), QStringLiteral("ann@mail.example"), QStringLiteral("bob@mail.example"),
+           QStringLiteral("Bob"));
+    QWidget *message = s.field(QStringLiteral("txtMessage"));
+    clearByKeys(message);
+    typeKeys(message, typed, shiftOnReturn ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::mouseClick(s.button("cmdSubmit"), Qt::LeftButton);
+
+    QVERIFY2(fake.messages.isEmpty(), qPrintable(fake.messages.value(0).text));
+    QCOMPARE(fake.openedAddresses.size(), 1);
+    const QString address = fake.openedAddresses.at(0);
+    const QString value = QStringLiteral("&taf3=") + sent + QStringLiteral("&taf4=");
+    QVERIFY2(address.contains(value), qPrintable(address));
+}
+
 void ClosingScreenTest::requestReachesTheRealDesktopSeamIntact()
 {
     // No recording double: the request goes through the real seam to
@@ -719,6 +786,8 @@ void ClosingScreenTest::boxesStopAtTheirLongestLength_data()
     QTest::newRow("message: 200 letters") << "txtMessage" << accented << ReferralLimit::messageLength;
     QTest::newRow("your name: 64 emoji, none cut in half") << "txtName" << emoji << ReferralLimit::nameLength;
     QTest::newRow("message: 200 emoji") << "txtMessage" << emoji << ReferralLimit::messageLength;
+    QTest::newRow("message: 800 bytes, a no-break space counting its two")
+        << "txtMessage" << QStringLiteral("\u00a0\u0301\u0301\u0301") << 100;
     QTest::newRow("friend's name: 32 flags of 8 bytes fill its 256") << "txtFriendName" << flag << 32;
 }
 

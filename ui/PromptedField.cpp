@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QValidator>
@@ -159,7 +160,7 @@ void PromptedTextEdit::dropOverflow(int insertionEnd)
 {
     if (!m_limit)
         return;
-    const TextRange cut = overflow(toPlainText(), *m_limit, insertionEnd);
+    const TextRange cut = overflow(typedText(), *m_limit, insertionEnd);
     if (cut.isEmpty())
         return;
     QTextCursor cursor(document());
@@ -170,9 +171,17 @@ void PromptedTextEdit::dropOverflow(int insertionEnd)
     cursor.endEditBlock();
 }
 
+// What was typed, each Return a line feed, one for one with the editor's
+// positions. Not toPlainText(): it turns a no-break space into a space and
+// a line separator into a line feed, and both are sent as typed.
+QString PromptedTextEdit::typedText() const
+{
+    return document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
 QString PromptedTextEdit::text() const
 {
-    return toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return typedText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 void PromptedTextEdit::setText(const QString &text)
@@ -202,6 +211,13 @@ void PromptedTextEdit::inputMethodEvent(QInputMethodEvent *event)
 void PromptedTextEdit::keyPressEvent(QKeyEvent *event)
 {
     finishEntering(this, m_prompt, m_entering);
+    // Qt 6.4's text editors type a line separator for Shift+Return; in a
+    // plain text box it is a line break like Return, and is sent as one.
+    if (event->matches(QKeySequence::InsertLineSeparator)) {
+        insertPlainText(QStringLiteral("\n"));
+        event->accept();
+        return;
+    }
     QPlainTextEdit::keyPressEvent(event);
 }
 

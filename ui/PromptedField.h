@@ -44,9 +44,10 @@ private:
     bool m_entering = false;  // focus came in; the prompt goes soon
 };
 
-// The multi-line message field. Its text is read and written with CR LF
-// line breaks, whatever the editor keeps inside. Like a line edit, it can
-// be given a limit, a line break counting as one character.
+// The multi-line message field. Its text is read as typed, no-break spaces
+// and line separators included, and read and written with CR LF line
+// breaks. Like a line edit, it can be given a limit, a line break counting
+// as one character.
 class PromptedTextEdit final : public QPlainTextEdit
 {
     Q_OBJECT
@@ -66,6 +67,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QString typedText() const;
     void dropOverflow(int insertionEnd);
 
     QString m_prompt;

@@ -16,6 +16,8 @@ QList<HostileText> hostileTexts()
         {"non-Latin letters: \u03a8\u03c5\u03c7\u03ae", QStringLiteral("\u03a8\u03c5\u03c7\u03ae")},
         {"non-Latin letters: \u65e5\u672c", QStringLiteral("\u65e5\u672c")},
         {"spaces inside and around", QStringLiteral(" a  b ")},
+        {"no-break spaces inside and at either end", QStringLiteral("\u00a0a\u00a0b\u00a0")},
+        {"a line separator: a\\u2028b", QStringLiteral("a\u2028b")},
     };
 }
 
