@@ -27,6 +27,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 using namespace kavo;
 using kavo::testing::FakePlatform;
@@ -147,6 +148,24 @@ std::unique_ptr<QWidget> builtWindow(const QString &window, FakePlatform &fake)
     if (window == QLatin1String("frmAbout"))
         return std::make_unique<AboutDialog>();
     return std::make_unique<ClosingWindow>(fake, fake);
+}
+
+// Whether a label's text starts at its right edge, as a right-to-left
+// window reads: drawn as it is, it looks as it looks aligned right. None
+// when it would look the same aligned left (one line that fills it).
+std::optional<bool> startsAtTheRight(QLabel *label)
+{
+    const Qt::Alignment alignment = label->alignment();
+    auto drawnAligned = [label, alignment](Qt::Alignment horizontal) {
+        label->setAlignment((alignment & Qt::AlignVertical_Mask) | horizontal | Qt::AlignAbsolute);
+        return label->grab().toImage();
+    };
+    const QImage left = drawnAligned(Qt::AlignLeft);
+    const QImage right = drawnAligned(Qt::AlignRight);
+    label->setAlignment(alignment);
+    if (left == right)
+        return std::nullopt;
+    return label->grab().toImage() == right;
 }
 
 // Each language the app ships, English aside.
@@ -314,7 +333,8 @@ private slots:
     // Right to left (a right-to-left language, or -reverse), each window
     // is the mirror image of itself left to right: every control that no
     // layout places sits as far from its parent's right edge as it sat
-    // from the left, the reading included, and every text stays whole.
+    // from the left, the reading included, every paragraph starts at the
+    // right, and every text stays whole.
     void windowsMirrorRightToLeft_data()
     {
         QTest::addColumn<QString>("language");
@@ -361,6 +381,21 @@ private slots:
         }
         QVERIFY(checked > 5);
         QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+
+        QStringList startingLeft;
+        int paragraphs = 0;
+        for (QLabel *label : rightToLeft->findChildren<QLabel *>()) {
+            if (label->text().isEmpty() || (label->alignment() & Qt::AlignHCenter))
+                continue;  // a picture, or a text centred as designed
+            const std::optional<bool> right = startsAtTheRight(label);
+            if (!right)
+                continue;
+            ++paragraphs;
+            if (!*right)
+                startingLeft.append(label->objectName());
+        }
+        QVERIFY(paragraphs > 0);
+        QVERIFY2(startingLeft.isEmpty(), qPrintable(startingLeft.join(QLatin1String(", "))));
         const QStringList cut = kavo::testing::captionsThatDoNotFit(rightToLeft.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 

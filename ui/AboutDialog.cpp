@@ -22,7 +22,7 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &text, const Q
     auto *label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     setTextColour(label, colour);
     return label;
 }

@@ -76,7 +76,7 @@ ClosingWindow::ClosingWindow(RandomSource &random, MessageBoxes &messages, QWidg
     m_promotion->setGeometry(twipsRect(120, 840, 6975, 1095));
     m_promotion->setFont(verdana(9.75, Weight::Bold));
     m_promotion->setWordWrap(true);
-    m_promotion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_promotion->setAlignment(Qt::AlignLeading | Qt::AlignTop);
 
     // The forum link as a push button: every press opens the forum, and it
     // stays up.
@@ -139,7 +139,7 @@ void ClosingWindow::createOtherProgramsPanel()
     programs->setGeometry(twipsRect(120, 360, 3495, 3855));
     programs->setFont(verdana(9));
     programs->setWordWrap(true);
-    programs->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    programs->setAlignment(Qt::AlignLeading | Qt::AlignTop);
 
     auto *library = new LinkLabel(QStringLiteral("lblGoToHome"), tr("Click Here To Visit Tessaline"), panel);
     library->setFont(verdana(9, Weight::Bold, Underline::Yes));

@@ -1,7 +1,9 @@
 #include "Mirroring.h"
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
+#include <QStyle>
 #include <QWidget>
 
 namespace kavo {
@@ -29,6 +31,16 @@ void keepTitleReadable(QGroupBox *box)
         box->setTitle(leftToRightMark + title + leftToRightMark);
 }
 
+// Qt 6.4's QLabel of plain text resolves Qt::AlignLeading against the
+// direction of its text, not against its layout direction: an English,
+// German or Spanish paragraph stays on the left of a right-to-left window. Resolved against
+// the window's direction, the alignment is absolute and holds for any text
+// the label shows later.
+void alignToLeadingEdge(QLabel *label)
+{
+    label->setAlignment(QStyle::visualAlignment(Qt::RightToLeft, label->alignment()));
+}
+
 }  // namespace
 
 void mirrorWithinParent(QWidget *widget)
@@ -50,6 +62,8 @@ void mirrorForLayoutDirection(QWidget *window)
         mirrorWithinParent(control);
         if (auto *box = qobject_cast<QGroupBox *>(control))
             keepTitleReadable(box);
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            alignToLeadingEdge(label);
     }
 }
 

@@ -12,8 +12,9 @@ namespace kavo {
 // rest, so a window reads from the right as a whole.
 
 // Mirrors every control of `window` that no layout places, each within its
-// parent, once the window is built; titles that read left to right keep
-// their punctuation at their end. Does nothing in a left-to-right window.
+// parent, once the window is built; texts start at the right, and titles
+// that read left to right keep their punctuation at their end. Does
+// nothing in a left-to-right window.
 void mirrorForLayoutDirection(QWidget *window);
 
 // Mirrors `widget` within its parent if the parent lays out right to left,

@@ -30,7 +30,7 @@ QLabel *resultLabel(int line, const QRect &geometry, QWidget *parent)
     label->setGeometry(geometry);
     label->setFont(verdana(8.25));
     label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAlignment(Qt::AlignLeading | Qt::AlignTop);
     setTextColour(label, Qt::red);
     return label;
 }
