@@ -27,11 +27,13 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -115,6 +117,24 @@ QString lifePath(int number)
     return interpretationOf(number).lifePath;
 }
 
+// The lines of a label's text as Qt wraps it where it draws it, with what
+// draws nothing left out.
+QStringList linesShown(const QLabel *label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        lines.append(label->text().mid(line.textStart(), line.textLength()).remove(QChar(0x2060)));
+    }
+    layout.endLayout();
+    return lines;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject
@@ -142,6 +162,8 @@ private slots:
     void captionsFit();
     void everyReadingFitsItsLabels_data();
     void everyReadingFitsItsLabels();
+    void addressesStayWhole_data();
+    void addressesStayWhole();
 
     void menuStructure();
     void calculateItemRunsOneStep();
@@ -575,6 +597,34 @@ void MainWindowTest::everyReadingFitsItsLabels()
 
     const QStringList problems = captionsThatDoNotFit(panel(&window, "fraResult"));
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void MainWindowTest::addressesStayWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Where the banner or the About box's link wraps, the forum's address is
+// never cut in two: it lies whole on one line.
+void MainWindowTest::addressesStayWhole()
+{
+    QFETCH(QString, language);
+    const Translations translations{QLocale(language)};
+    FakePlatform fake;
+    MainWindow window(fake);
+    AboutDialog about;
+    const std::pair<const QLabel *, QString> addresses[] = {
+        {control<QLabel>(&window, QStringLiteral("Label14")), PageCatalogue::forumWwwHost()},
+        {control<QLabel>(&about, QStringLiteral("lblHomePage")), QStringLiteral("http://") + PageCatalogue::forumWwwHost()},
+    };
+    for (const auto &[label, address] : addresses) {
+        const QStringList lines = linesShown(label);
+        const bool whole = std::any_of(lines.cbegin(), lines.cend(),
+                                       [&address](const QString &line) { return line.contains(address); });
+        QVERIFY2(whole, qPrintable(label->objectName() + QLatin1String(": ") + lines.join(QLatin1String(" | "))));
+    }
 }
 
 void MainWindowTest::menuStructure()

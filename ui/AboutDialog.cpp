@@ -102,9 +102,9 @@ AboutDialog::AboutDialog(QWidget *parent)
                                   tr("Click here to visit http://%1").arg(PageCatalogue::forumWwwHost()),
                                   {1245, 1605});
     connect(homePage, &LinkLabel::clicked, this, [] { PageOpener::open(Page::ForumHome); });
-    // A long forum domain may take the width under the description and the
-    // line above the business offer.
-    fitText(homePage, twipsRect(750, 1605, 4545, 435));
+    // A long caption or forum domain may take the width under the
+    // description and the line above the business offer.
+    fitText(homePage, twipsRect(750, 1605, 4545, 435), QStringLiteral("http://") + PageCatalogue::forumWwwHost());
 
     auto *line = new Rule(QStringLiteral("Line2"), Qt::red, this);
     line->setGeometry(twips(-60), twips(3270) - 1, twips(7200 + 60), 2);

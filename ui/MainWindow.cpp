@@ -71,7 +71,7 @@ QWidget *MainWindow::createClientArea()
     setTextColour(m_forumBanner, Qt::white);
     connect(m_forumBanner, &LinkLabel::clicked, this, [] { PageOpener::open(Page::ForumHome); });
     // A long forum domain may take the whole width of the top strip.
-    fitText(m_forumBanner, twipsRect(45, 30, 8865, 435));
+    fitText(m_forumBanner, twipsRect(45, 30, 8865, 435), PageCatalogue::forumWwwHost());
 
     // Stacked in this order; a reset then brings the roll panel forward.
     m_brandStrip = new BrandStrip(client);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontInfo>
 #include <QLabel>
+#include <QTextBoundaryFinder>
 
 namespace kavo {
 
@@ -22,6 +23,26 @@ void shrinkUntil(Widget *widget, Fits fits)
         font.setPixelSize(--pixelSize);
         widget->setFont(font);
     }
+}
+
+// Qt wraps a line wherever Unicode's line-breaking rules allow, and they
+// allow a break after the "//" of "http://" and after every hyphen of a
+// domain. A word joiner, which draws nothing and forbids a break, at each
+// such place keeps the address one unbreakable run.
+void keepWhole(QLabel *label, const QString &address)
+{
+    if (address.isEmpty() || !label->text().contains(address))
+        return;
+    static const QChar wordJoiner(0x2060);
+    QString joined;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, address);
+    qsizetype from = 0;
+    while (breaks.toNextBoundary() > 0 && breaks.position() < address.size()) {
+        joined += address.mid(from, breaks.position() - from) + wordJoiner;
+        from = breaks.position();
+    }
+    joined += address.mid(from);
+    label->setText(label->text().replace(address, joined));
 }
 
 }  // namespace
@@ -47,12 +68,15 @@ bool showsWholeText(const QAbstractButton *button)
     return button->sizeHint().width() <= button->width();
 }
 
-void fitText(QLabel *label, const QRect &room)
+void fitText(QLabel *label, const QRect &room, const QString &address)
 {
+    if (label->wordWrap())
+        keepWhole(label, address);
     if (showsWholeText(label))
         return;
     label->setGeometry(room);
     label->setWordWrap(true);
+    keepWhole(label, address);
     shrinkUntil(label, [label] { return showsWholeText(label); });
 }
 

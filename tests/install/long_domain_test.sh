@@ -2,7 +2,8 @@
 # The windows show the forum's domain in their texts. Builds the windows'
 # tests for the longest domain the build accepts (40 characters) and runs
 # the ones that check that every caption, label and button text shows
-# whole; a domain one character longer must be refused when configuring.
+# whole and that no address breaks across lines; a domain one character
+# longer must be refused when configuring.
 # The same build leaves out the update reminder, as distributions build the
 # app, and must still make a working program.
 set -euo pipefail
@@ -30,6 +31,6 @@ configure "$build" "$longest" >/dev/null
 cmake --build "$build" --target tst_mainwindow tst_closing kavo-zizurizedu-vezidozido >/dev/null
 [ "$(env -u DISPLAY "$build/kavo-zizurizedu-vezidozido" --version)" = "kavo-zizurizedu-vezidozido 1.0.0" ]
 export QT_QPA_PLATFORM=offscreen
-"$build/tests/tst_mainwindow" captionsFit everyReadingFitsItsLabels
+"$build/tests/tst_mainwindow" captionsFit everyReadingFitsItsLabels addressesStayWhole
 "$build/tests/tst_closing"
-echo "long-domain: every text whole with the forum at $longest; a longer domain refused; built without the reminder"
+echo "long-domain: every text and address whole with the forum at $longest; a longer domain refused; built without the reminder"
