@@ -10,7 +10,7 @@
     <message>
         <source>Kavo Zizurizedu Vezidozido is a  numerology based oracle that gives you a reading based on the number patterns of the dice. The final result takes into consideration the dice cast for the past, present and future. %1, free under the MIT licence.</source>
         <extracomment>%1 is the copyright line, as &quot;Copyright 2026 Tessaline Software&quot;.</extracomment>
-        <translation>Kavo Zizurizedu Vezidozido ist ein numerologisches Orakel, das Ihnen eine Deutung anhand der Zahlenmuster der Würfel gibt. Das Endergebnis berücksichtigt die Würfel für Vergangenheit, Gegenwart und Zukunft. %1, frei unter der MIT-Lizenz.</translation>
+        <translation>Kavo Zizurizedu Vezidozido ist ein numerologisches Orakel, das Ihnen eine Deutung anhand der Zahlenmuster der Würfel gibt. Das Endergebnis berücksichtigt die Würfel für Vergangenheit, Gegenwart und Zukunft. %1, freie Software unter der MIT-Lizenz.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr Internetgeschäft und verdienen Sie Geld. Diese Software ganz mit Ihrer Marke für Ihre Website.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr Internetgeschäft und verdienen Sie online Geld. Diese Software gibt es auch mit Ihrer Marke für Ihre Website.</translation>
     </message>
     <message>
         <source>Click here to visit http://%1</source>
@@ -37,11 +37,11 @@
     <name>kavo::BrandStrip</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation>Versehen Sie diese Software mit Ihrer Marke: mehr Treue und Besucher für Ihre Website. Ihr Name und Link hier. Details unter „Hilfe“. Klicken Sie hier für mehr zum Co-Branding.</translation>
+        <translation>Versehen Sie diese Software mit Ihrer Marke: mehr Kundenbindung und Besucher für Ihre Website. Hier stehen dann Ihr Name und Ihr Link. Details unter „Hilfe“. Mehr zum Co-Branding: hier klicken.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr Internetgeschäft und verdienen Sie Geld. Diese Software ganz mit Ihrer Marke für Ihre Website. Klicken Sie hier für Details.</translation>
+        <translation>Geschäftsidee für zu Hause: Gründen Sie Ihr Internetgeschäft und verdienen Sie online Geld. Diese Software gibt es auch mit Ihrer Marke. Klicken Sie hier für Details.</translation>
     </message>
 </context>
 <context>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Tessaline Software also makes many other programs you might enjoy: astrology, psychic, tarot, numerology and occult programs, each designed to be simple to use while giving you thoughtful and detailed readings. Every one of them is made with the same care as this program.                                                             Try them for yourself and discover which ones suit you best. If you like what you find, please share these programs with your friends and family, so that they too can explore the hidden meanings in their lives. Your recommendation is the best way to help our work reach more people.</source>
-        <translation>Tessaline Software bietet viele weitere Programme, die Ihnen gefallen könnten: Astrologie, Hellsehen, Tarot, Numerologie und Okkultes, jedes einfach zu bedienen und mit durchdachten, ausführlichen Deutungen. Alle entstehen mit derselben Sorgfalt wie dieses Programm. Probieren Sie sie aus und entdecken Sie, welche Ihnen am besten liegen. Wenn sie Ihnen gefallen, empfehlen Sie sie bitte Freunden und Familie, damit auch diese die verborgenen Bedeutungen in ihrem Leben erkunden. Ihre Empfehlung hilft unserer Arbeit am besten, mehr Menschen zu erreichen.</translation>
+        <translation>Tessaline Software bietet viele weitere Programme, die Ihnen gefallen könnten: für Astrologie, Hellsehen, Tarot, Numerologie und Okkultismus, jedes einfach zu bedienen und mit durchdachten, ausführlichen Deutungen. Alle entstehen mit derselben Sorgfalt wie dieses Programm. Probieren Sie sie aus und entdecken Sie, welche Ihnen am besten liegen. Wenn sie Ihnen gefallen, empfehlen Sie sie bitte Freunden und Familie, damit auch diese die verborgenen Bedeutungen in ihrem Leben erkunden. Ihre Empfehlung hilft unserer Arbeit am besten, mehr Menschen zu erreichen.</translation>
     </message>
     <message>
         <source>Click Here To Visit Tessaline</source>
@@ -93,7 +93,7 @@
     <message>
         <source>New beginnings, Innovative, Initiate, Determination, Passion.</source>
         <extracomment>Keywords of reading number 1: a list ending in a full stop.</extracomment>
-        <translation>Neubeginn, Innovativ, Initiative, Entschlossenheit, Leidenschaft.</translation>
+        <translation>Neubeginn, Innovation, Initiative, Entschlossenheit, Leidenschaft.</translation>
     </message>
     <message>
         <source>New Lessons, Relationships, Success, Happiness, Balance.</source>
@@ -123,7 +123,7 @@
     <message>
         <source>Magic, Creativity, Inner Work, Vision, Spirituality.</source>
         <extracomment>Keywords of reading number 7: a list ending in a full stop.</extracomment>
-        <translation>Magie, Kreativität, Innere Arbeit, Vision, Spiritualität.</translation>
+        <translation>Magie, Kreativität, Innenschau, Vision, Spiritualität.</translation>
     </message>
     <message>
         <source>Changes, Innovation, Stability, Balance, Justice.</source>
@@ -138,12 +138,12 @@
     <message>
         <source>Your main purpose should be attaining independency. You are a natural starter, happiest when you can set your own direction without waiting for permission. Your courage, drive and original ideas make you a capable leader, and others often look to you when a first step has to be taken. The same strength can turn into stubbornness, impatience or a habit of dismissing advice that did not come from you. Learn to tell the difference between standing on your own feet and standing alone. Finish what you begin before chasing the next idea, share credit freely, and let trusted people help you; real independence grows stronger, not weaker, when it is shared.</source>
         <extracomment>Life path of reading number 1: one paragraph, addressing the reader.</extracomment>
-        <translation>Ihr wichtigstes Ziel sollte die Unabhängigkeit sein. Sie ergreifen gern die Initiative und sind am glücklichsten, wenn Sie Ihren Weg selbst bestimmen, ohne auf Erlaubnis zu warten. Mut, Tatkraft und eigene Ideen machen Sie zu einer fähigen Führungskraft, und andere schauen auf Sie, wenn ein erster Schritt nötig ist. Diese Stärke kann zu Sturheit, Ungeduld oder der Neigung werden, fremde Ratschläge abzutun. Lernen Sie den Unterschied zwischen „auf eigenen Füßen stehen“ und „allein dastehen“. Bringen Sie zu Ende, was Sie beginnen, bevor Sie der nächsten Idee folgen, teilen Sie Anerkennung großzügig und lassen Sie sich von Vertrauten helfen: Echte Unabhängigkeit wird stärker, nicht schwächer, wenn man sie teilt.</translation>
+        <translation>Ihr wichtigstes Ziel sollte die Unabhängigkeit sein. Sie ergreifen gern die Initiative und sind am glücklichsten, wenn Sie Ihren Weg selbst bestimmen, ohne auf Erlaubnis zu warten. Mut, Tatkraft und eigene Ideen machen Sie zu einer fähigen Führungskraft, und andere schauen auf Sie, wenn ein erster Schritt nötig ist. Diese Stärke kann zu Sturheit, Ungeduld oder der Neigung werden, fremde Ratschläge abzutun. Lernen Sie, zwischen „auf eigenen Füßen stehen“ und „allein dastehen“ zu unterscheiden. Bringen Sie zu Ende, was Sie beginnen, bevor Sie der nächsten Idee folgen, teilen Sie Anerkennung großzügig und lassen Sie sich von Vertrauten helfen: Echte Unabhängigkeit wird stärker, nicht schwächer, wenn man sie teilt.</translation>
     </message>
     <message>
         <source>Usually you are creative and follow certain protocols. You are the peacemaker, sensitive to moods and gifted at bringing people together. Cooperation comes easily to you, and your patience and tact make you a valued partner at home. Your challenge is that you may hide your own wishes to keep the peace, or take criticism far too personally. Do not mistake silence for harmony. Ask for what you need, trust your intuition, and remember that your gentle influence is a real strength, not a weakness to apologise for.</source>
         <extracomment>Life path of reading number 2: one paragraph, addressing the reader.</extracomment>
-        <translation>Meist sind Sie kreativ und halten sich an feste Regeln. Sie sind ein Friedensstifter, spüren Stimmungen und bringen Menschen zusammen. Zusammenarbeit fällt Ihnen leicht; Geduld und Takt machen Sie daheim zu einem geschätzten Partner. Ihre Aufgabe: Sie verbergen vielleicht eigene Wünsche, um den Frieden zu wahren, oder nehmen Kritik zu persönlich. Schweigen ist noch keine Harmonie. Sagen Sie, was Sie brauchen, vertrauen Sie Ihrer Intuition und denken Sie daran: Ihr sanfter Einfluss ist eine echte Stärke, keine Schwäche, für die man sich entschuldigen muss.</translation>
+        <translation>Meist sind Sie kreativ und halten sich an feste Regeln. Sie sind ein Friedensstifter, spüren Stimmungen und bringen Menschen zusammen. Zusammenarbeit fällt Ihnen leicht; Geduld und Takt machen Sie daheim zu einem geschätzten Partner. Ihre Herausforderung: Vielleicht verbergen Sie eigene Wünsche, um den Frieden zu wahren, oder nehmen Kritik zu persönlich. Schweigen ist noch keine Harmonie. Sagen Sie, was Sie brauchen, vertrauen Sie Ihrer Intuition und denken Sie daran: Ihr sanfter Einfluss ist eine echte Stärke, keine Schwäche, für die man sich entschuldigen muss.</translation>
     </message>
     <message>
         <source>You are entertainers, optimists and very creative. Words, music and humour come naturally to you, and you have a rare gift for lifting the spirits of people around you. Your warmth draws friends easily and your imagination is rarely short of ideas. The difficulty is focus: you may scatter your talents over too many projects, or avoid unpleasant feelings by staying on the surface. Choose one or two ways of expressing yourself and develop them with discipline. Let your joy be sincere rather than a mask, and your creative voice will carry much further than you expect.</source>
@@ -173,7 +173,7 @@
     <message>
         <source>You are very materialistic and are focused on learning the ways to fulfill these needs. Ambition, authority and a talent for organisation give you the power to build success in business and public life. You understand money and influence, and you are not afraid of responsibility. Your challenge is balance: work can swallow your relationships, and success can become a measure of your worth. Use your power wisely, fairly and generously. Always remember that abundance is meant to flow, and that what you give back often returns to you.</source>
         <extracomment>Life path of reading number 8: one paragraph, addressing the reader.</extracomment>
-        <translation>Sie sind sehr materiell eingestellt und wollen lernen, wie Sie diese Bedürfnisse erfüllen. Ehrgeiz, Autorität und Organisationstalent geben Ihnen die Kraft, in Beruf und Öffentlichkeit Erfolg aufzubauen. Sie verstehen sich auf Geld und Einfluss und scheuen keine Verantwortung. Ihre Herausforderung ist die Balance: Arbeit kann Ihre Beziehungen verschlingen, und Erfolg kann zum Maß Ihres Wertes werden. Setzen Sie Ihre Macht weise, fair und großzügig ein. Denken Sie daran: Fülle soll fließen, und was Sie zurückgeben, kehrt oft zu Ihnen zurück.</translation>
+        <translation>Sie sind sehr materiell eingestellt und wollen vor allem lernen, wie Sie Ihre Bedürfnisse erfüllen. Ehrgeiz, Autorität und Organisationstalent geben Ihnen die Kraft, in Beruf und Öffentlichkeit Erfolg aufzubauen. Sie verstehen sich auf Geld und Einfluss und scheuen keine Verantwortung. Ihre Herausforderung ist die Balance: Arbeit kann Ihre Beziehungen verschlingen, und Erfolg kann zum Maß Ihres Wertes werden. Setzen Sie Ihre Macht weise, fair und großzügig ein. Denken Sie daran: Fülle soll fließen, und was Sie zurückgeben, kehrt oft zu Ihnen zurück.</translation>
     </message>
     <message>
         <source>People with number 9 are generous, loving and have an inborn drive to serve the humankind. You see the larger picture and feel the suffering of others deeply, which makes you a natural humanitarian or teacher. Your tolerance and idealism inspire others. Yet you may struggle to let go of the past, or give so much that you neglect your own needs. Learn to release what has ended with grace. Your compassion is greatest when it includes yourself.</source>
@@ -297,11 +297,11 @@
     <name>kavo::ResultPanel</name>
     <message>
         <source>Your Zizurizedu Vezidozido Number is %1</source>
-        <translation>Ihre Zizurizedu Vezidozido Zahl ist %1</translation>
+        <translation>Ihre Zizurizedu-Vezidozido-Zahl ist %1</translation>
     </message>
     <message>
         <source>Kavo Zizurizedu Vezidozido Results</source>
-        <translation>Kavo Zizurizedu Vezidozido Ergebnisse</translation>
+        <translation>Kavo-Zizurizedu-Vezidozido-Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Do It Once Again</source>
@@ -313,7 +313,7 @@
     <message>
         <source>Roll Dice 1 For Past</source>
         <extracomment>The title of the first die&apos;s narrow frame, and the roll button&apos;s caption before the first throw; the same goes for dice 2 and 3.</extracomment>
-        <translation>Würfel 1: Vergangenes</translation>
+        <translation>Würfel 1: Vergangenheit</translation>
     </message>
     <message>
         <source>Roll Dice 2 For Present</source>
@@ -326,7 +326,7 @@
     <message>
         <source>&amp;Get My Zizurizedu Vezidozido Result</source>
         <extracomment>The roll button after the third throw: its press shows the reading.</extracomment>
-        <translation>&amp;Zizurizedu Vezidozido Ergebnis anzeigen</translation>
+        <translation>&amp;Zizurizedu-Vezidozido-Ergebnis anzeigen</translation>
     </message>
     <message>
         <source>Die 1 for the past: %1</source>

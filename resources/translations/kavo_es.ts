@@ -10,7 +10,7 @@
     <message>
         <source>Kavo Zizurizedu Vezidozido is a  numerology based oracle that gives you a reading based on the number patterns of the dice. The final result takes into consideration the dice cast for the past, present and future. %1, free under the MIT licence.</source>
         <extracomment>%1 is the copyright line, as &quot;Copyright 2026 Tessaline Software&quot;.</extracomment>
-        <translation>Kavo Zizurizedu Vezidozido es un oráculo numerológico que le ofrece una lectura según los patrones numéricos de los dados. El resultado final tiene en cuenta los dados tirados para el pasado, el presente y el futuro. %1, libre con licencia MIT.</translation>
+        <translation>Kavo Zizurizedu Vezidozido es un oráculo numerológico que le ofrece una lectura según los patrones numéricos de los dados. El resultado final tiene en cuenta los dados tirados para el pasado, el presente y el futuro. %1, software libre con licencia MIT.</translation>
     </message>
     <message>
         <source>Click here for more details</source>
@@ -18,7 +18,7 @@
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website.</source>
-        <translation>Oportunidad de negocio desde casa. Cree su negocio en Internet y gane dinero en línea. Obtenga este software con la marca de su sitio web.</translation>
+        <translation>Oportunidad de negocio desde casa. Cree su propio negocio en Internet y gane dinero en línea. Obtenga este software con la marca de su sitio web.</translation>
     </message>
     <message>
         <source>Click here to visit http://%1</source>
@@ -37,11 +37,11 @@
     <name>kavo::BrandStrip</name>
     <message>
         <source>Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site&apos;s name &amp;  link here. See &quot;Help&quot; for details. Click Here for more info on co-branding.</source>
-        <translation>Añada su marca a este software. Gane fidelidad y tráfico para su sitio. Ponga aquí el nombre y enlace de su sitio. Detalles en «Ayuda». Haga clic aquí para saber más de la marca compartida.</translation>
+        <translation>Añada su marca a este software. Gane fidelidad y tráfico para su sitio. Ponga aquí el nombre y el enlace de su sitio. Detalles en «Ayuda». Haga clic aquí para saber más sobre la marca compartida.</translation>
     </message>
     <message>
         <source>Home Business Opportunity. Start your own Internet business and make money online. Get this software fully branded for your website. Click here for more details.</source>
-        <translation>Oportunidad de negocio desde casa. Cree su negocio en Internet y gane dinero en línea. Obtenga este software con la marca de su sitio web. Haga clic para más detalles.</translation>
+        <translation>Oportunidad de negocio desde casa. Cree su propio negocio en Internet y gane dinero en línea. Obtenga este software con la marca de su sitio web. Haga clic aquí para más detalles.</translation>
     </message>
 </context>
 <context>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Email Address Cannot Contain Space</source>
-        <translation>El correo electrónico no puede contener espacios.</translation>
+        <translation>La dirección de correo electrónico no puede contener espacios.</translation>
     </message>
 </context>
 <context>
@@ -123,7 +123,7 @@
     <message>
         <source>Magic, Creativity, Inner Work, Vision, Spirituality.</source>
         <extracomment>Keywords of reading number 7: a list ending in a full stop.</extracomment>
-        <translation>Magia, creatividad, interioridad, visión, espiritualidad.</translation>
+        <translation>Magia, creatividad, trabajo interior, visión, espiritualidad.</translation>
     </message>
     <message>
         <source>Changes, Innovation, Stability, Balance, Justice.</source>
@@ -143,12 +143,12 @@
     <message>
         <source>Usually you are creative and follow certain protocols. You are the peacemaker, sensitive to moods and gifted at bringing people together. Cooperation comes easily to you, and your patience and tact make you a valued partner at home. Your challenge is that you may hide your own wishes to keep the peace, or take criticism far too personally. Do not mistake silence for harmony. Ask for what you need, trust your intuition, and remember that your gentle influence is a real strength, not a weakness to apologise for.</source>
         <extracomment>Life path of reading number 2: one paragraph, addressing the reader.</extracomment>
-        <translation>Suele ser creativo y respetar ciertas normas. Es el pacificador, sensible a los estados de ánimo y con un don para unir a las personas. La cooperación le resulta fácil, y su paciencia y su tacto le convierten en un compañero muy valorado en el hogar. Su reto es que puede ocultar sus propios deseos para mantener la paz, o tomarse las críticas demasiado a pecho. No confunda el silencio con la armonía. Pida lo que necesita, confíe en su intuición y recuerde que su influencia serena es una verdadera fortaleza, no una debilidad por la que deba disculparse.</translation>
+        <translation>Suele ser creativo y respetar ciertas normas. Es un pacificador, sensible a los estados de ánimo y con un don para unir a las personas. La cooperación le resulta fácil, y su paciencia y su tacto le convierten en un compañero muy valorado en el hogar. Su reto es que puede ocultar sus propios deseos para mantener la paz, o tomarse las críticas demasiado a pecho. No confunda el silencio con la armonía. Pida lo que necesita, confíe en su intuición y recuerde que su influencia serena es una verdadera fortaleza, no una debilidad por la que deba disculparse.</translation>
     </message>
     <message>
         <source>You are entertainers, optimists and very creative. Words, music and humour come naturally to you, and you have a rare gift for lifting the spirits of people around you. Your warmth draws friends easily and your imagination is rarely short of ideas. The difficulty is focus: you may scatter your talents over too many projects, or avoid unpleasant feelings by staying on the surface. Choose one or two ways of expressing yourself and develop them with discipline. Let your joy be sincere rather than a mask, and your creative voice will carry much further than you expect.</source>
         <extracomment>Life path of reading number 3: one paragraph, addressing the reader.</extracomment>
-        <translation>Usted es animador, optimista y muy creativo. Las palabras, la música y el humor le salen de forma natural, y tiene un don poco común para levantar el ánimo de quienes le rodean. Su calidez atrae amigos con facilidad y a su imaginación rara vez le faltan ideas. La dificultad está en concentrarse: puede dispersar su talento en demasiados proyectos o evitar los sentimientos desagradables quedándose en la superficie. Elija una o dos formas de expresarse y desarróllelas con disciplina. Que su alegría sea sincera y no una máscara, y su voz creativa llegará mucho más lejos de lo que imagina.</translation>
+        <translation>Es usted un animador nato, optimista y muy creativo. Las palabras, la música y el humor le salen de forma natural, y tiene un don poco común para levantar el ánimo de quienes le rodean. Su calidez atrae amigos con facilidad y a su imaginación rara vez le faltan ideas. La dificultad está en concentrarse: puede dispersar su talento en demasiados proyectos o evitar los sentimientos desagradables quedándose en la superficie. Elija una o dos formas de expresarse y desarróllelas con disciplina. Que su alegría sea sincera y no una máscara, y su voz creativa llegará mucho más lejos de lo que imagina.</translation>
     </message>
     <message>
         <source>The Life Path 4 produces the most reliable, practical, and down-to-earth of individuals; the keystone members of society. You build things that last, step by step, and you value honesty, order and hard work. People trust you because you keep your word. Yet your love of routine can make you rigid, suspicious of change or too hard on yourself and on others. Allow room for rest and play, and accept that plans sometimes have to bend. When you combine your patience with a little flexibility, the foundations you lay will support not only you but your family and community.</source>
