@@ -1,7 +1,8 @@
 // Draws each window offscreen and saves it as PNG, with scripted draws so
 // the pictures are the same every time:
-//   kavo-screenshots <folder> [language]
-// in English, or in the language given (de, es) where the app speaks it.
+//   kavo-screenshots <folder> [language] [-reverse]
+// in English, or in the language given (de, es) where the app speaks it;
+// Qt's own -reverse lays the windows out right to left.
 #include "app/Translations.h"
 #include "support/FakePlatform.h"
 #include "support/WindowTesting.h"
