@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QMap>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -413,6 +414,11 @@ private slots:
         QFETCH(QString, inFront);
         FakePlatform fake;
         const std::unique_ptr<QWidget> window = shownWindow(QStringLiteral("frmMain"), fake, presses);
+        // The roll button keeps the focus, behind the reading too, where
+        // its panel is met for the focus it holds.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(QApplication::focusWidget(), control(window.get(), QStringLiteral("cmdProceed")));
 
         QWidget *panel = control(window.get(), inFront);
         const QPoint centre = panel->mapToGlobal(panel->rect().center());
@@ -420,6 +426,60 @@ private slots:
         QAccessibleInterface *hit = QAccessible::queryAccessibleInterface(client)->childAt(centre.x(), centre.y());
         QVERIFY(hit);
         QCOMPARE(hit->object(), panel);
+    }
+
+    // Tab reaches controls out of view, and Space on the covered "Do It
+    // Once Again" leaves the focus where it was. A reader that looks for
+    // the focus finds the control from the window down and hears that it
+    // has the focus; the covered panel holding it shows the reader that
+    // control alone.
+    void focusedControlIsMetWhereverItLies_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("stillUnmet");
+        QTest::newRow("Tab to Do It Once Again under the roll panel")
+            << QStringLiteral("frmMain") << QKeySequence(Qt::Key_Tab) << QStringLiteral("cmdBack")
+            << QStringLiteral("lblResult(2)");
+        QTest::newRow("then Space: the reading starts over, the focus stays under the roll panel")
+            << QStringLiteral("frmMain") << QKeySequence(Qt::Key_Tab, Qt::Key_Space) << QStringLiteral("cmdBack")
+            << QStringLiteral("lblResult(2)");
+        QTest::newRow("four presses: the roll button keeps the focus under the reading")
+            << QStringLiteral("frmMain") << QKeySequence(Qt::Key_Space, Qt::Key_Space, Qt::Key_Space, Qt::Key_Space)
+            << QStringLiteral("cmdProceed") << QStringLiteral("picDice(0)");
+        QTest::newRow("closing: Shift+Tab to the message field below its frame's edge")
+            << QStringLiteral("frmClosing") << QKeySequence(Qt::Key_Backtab) << QStringLiteral("txtMessage")
+            << QString();
+    }
+
+    void focusedControlIsMetWhereverItLies()
+    {
+        QFETCH(QString, window);
+        QFETCH(QKeySequence, keys);
+        QFETCH(QString, focused);
+        QFETCH(QString, stillUnmet);
+        FakePlatform fake;
+        const std::unique_ptr<QWidget> shown = shownWindow(window, fake);
+        const bool bridge = bridgeIsOn();
+        const auto recording = recordingEvents();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown.get()));
+
+        for (int key = 0; key < keys.count(); ++key)
+            QTest::keyClick(QApplication::focusWidget(), keys[key].key(), keys[key].keyboardModifiers());
+
+        QWidget *target = control(shown.get(), focused);
+        QCOMPARE(QApplication::focusWidget(), target);
+        QVERIFY(isOutOfView(target));
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(shown.get());
+        QVERIFY(listedUnder(root, target));
+        QVERIFY(QAccessible::queryAccessibleInterface(target)->state().focused);
+        if (!stillUnmet.isEmpty())
+            QVERIFY(!listedUnder(root, control(shown.get(), stillUnmet)));
+        if (!bridge)
+            QSKIP("no accessibility bridge is on to pass the focus on");
+        QVERIFY(wasSent(QAccessible::Focus, focused));
     }
 
     void windowsAndButtonsReportTheirRoles_data()

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QGroupBox>
 #include <QRegion>
 #include <QWidget>
@@ -67,13 +68,23 @@ public:
     }
 };
 
+// Whether `widget` holds the keyboard focus or contains the control that
+// does. Tab reaches the buttons of a covered panel.
+bool holdsFocus(const QWidget *widget)
+{
+    return widget->isAncestorOf(QApplication::focusWidget());
+}
+
 // A widget some of whose children can lie out of view, behind a sibling
-// in front of them or past its edge. It lists only the children in view:
-// a reader walking the window meets what the user sees, and a hit test
-// finds the child in front. The children themselves keep Qt's own account,
-// in which a child the program shows is showing and visible; were a
-// covered one reported otherwise, a reader that kept its states would
-// never learn it became visible, since only "showing" changes can be sent.
+// in front of them or past its edge. It lists the children in view, and
+// the one that holds the focus wherever it lies: a reader walking the
+// window meets what the user sees and the control the keys go to, and a
+// hit test finds the child in front. The children themselves keep Qt's own
+// account, in which a child the program shows is showing and visible; were
+// a covered one reported otherwise, a reader that kept its states would
+// never learn it became visible, since Qt 6.4 sends only "showing" changes.
+// Readers learn that a panel went out of view from that change (see
+// reportRestacked()).
 class ChildrenInView final : public QAccessibleWidget
 {
 public:
@@ -83,6 +94,19 @@ public:
     }
 
     int childCount() const override { return static_cast<int>(inView().size()); }
+
+    // The topmost child at the point: the children are listed from the
+    // bottom of the stack up, and a covered one can be listed for its focus.
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QWidgetList children = inView();
+        for (auto child = children.crbegin(); child != children.crend(); ++child) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(*child);
+            if (accessible && accessible->rect().contains(x, y))
+                return accessible;
+        }
+        return nullptr;
+    }
 
     QAccessibleInterface *child(int index) const override
     {
@@ -113,7 +137,7 @@ private:
         QWidgetList children;
         for (QObject *object : widget()->children()) {
             auto *child = qobject_cast<QWidget *>(object);
-            if (child && !child->isWindow() && !isOutOfView(child))
+            if (child && !child->isWindow() && (!isOutOfView(child) || holdsFocus(child)))
                 children.append(child);
         }
         return children;
@@ -123,7 +147,9 @@ private:
 // The app's own widgets: a link label is a link, a rule a separator, the
 // two top-level windows are windows (Qt takes a plain widget at the top
 // for a client area, which AT-SPI calls a filler), and the areas that hold
-// children out of view list only those in view.
+// children out of view list only those in view and the focus. A covered
+// panel is such an area too: listed for the focus it holds, it lists that
+// control alone.
 QAccessibleInterface *ownWidgetFactory(const QString &className, QObject *object)
 {
     auto *widget = qobject_cast<QWidget *>(object);
@@ -139,7 +165,8 @@ QAccessibleInterface *ownWidgetFactory(const QString &className, QObject *object
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("kavo::LayeredArea"))
         return new ChildrenInView(widget, QAccessible::Client);
-    if (className == QLatin1String("kavo::BrandStrip") || className == QLatin1String("kavo::ReferralForm"))
+    if (className == QLatin1String("kavo::BrandStrip") || className == QLatin1String("kavo::ReferralForm")
+        || className == QLatin1String("kavo::RollPanel") || className == QLatin1String("kavo::ResultPanel"))
         return new ChildrenInView(widget, QAccessible::Grouping);
     return nullptr;
 }

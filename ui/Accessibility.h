@@ -11,9 +11,10 @@ namespace kavo {
 // app's own for its own widgets: a link label is a link, a rule a
 // separator, the main window and the closing screen are windows. The
 // windows lay panels on the same spot and let frames cut off what lies
-// past their edge; the areas that do so list only the children in view,
-// so a reader meets what the user sees. Installed once, at start-up,
-// before any window is built.
+// past their edge; the areas that do so list only the children in view
+// and the one that holds the keyboard focus, so a reader meets what the
+// user sees and finds the control the keys go to. Installed once, at
+// start-up, before any window is built.
 void installAccessibility();
 
 // Whether nothing of `widget` can be seen within its window: every part of
