@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Orca itself, from the start of a session to its end, on a private
-# desktop: the main window, four presses of Space, a flat review of the
-# window line by line, then File, Exit and Tab through the closing screen.
+# desktop: the main window, Tab to the covered "Do It Once Again", Space
+# on it and Orca started again there, four presses of Space, a flat review
+# of the window line by line, then File, Exit and Tab through the closing
+# screen.
 # Speech Dispatcher, set up for this run only, writes each utterance to a
 # file instead of speaking it; what was said after each step is printed,
 # and Orca's debug log stays in the build folder beside it.
@@ -45,11 +47,26 @@ CONF
 
 start_accessibility_bus
 
-orca --replace --debug-file "$log" >"$work/orca.out" 2>&1 &
-orca_pid=$!
+# Orca refuses to start while another Orca of this user runs; its
+# --replace would end that one, which may belong to another session.
+start_orca() {  # debug log
+    orca --debug-file "$1" >"$work/orca.out" 2>&1 &
+    orca_pid=$!
+    wait_until 20 grep -q "Screen reader on" "$spoken" \
+        || fail "Orca did not start speaking: $(tail -5 "$work/orca.out" "$work/speech-dispatcher.log" 2>&1)"
+}
+# Orca ends on a signal once its main loop turns, which a call into the
+# app can hold up for a while; after ten seconds it is ended outright.
+end_orca() {
+    kill "$orca_pid" 2>/dev/null || true
+    wait_until 10 orca_ended || kill -KILL "$orca_pid" 2>/dev/null || true
+    wait "$orca_pid" 2>/dev/null || true
+}
+orca_ended() {  # gone, or a zombie waiting to be reaped
+    case $(ps -o stat= -p "$orca_pid" 2>/dev/null) in "" | Z*) return 0 ;; *) return 1 ;; esac
+}
+start_orca "$log"
 : >"$speech"
-wait_until 20 grep -q "Screen reader on" "$spoken" \
-    || fail "Orca did not start speaking: $(tail -5 "$work/orca.out" "$work/speech-dispatcher.log" 2>&1)"
 
 step() {  # a pause for Orca to speak, then what it said since the last step
     sleep 1.5
@@ -63,6 +80,22 @@ app_pid=$!
 main=$(wait_for_window_of_width "$main_title" 597)
 activate "$main"
 step "the app started"
+# Tab reaches "Do It Once Again" under the roll panel; Space on it starts
+# over and leaves the focus there. Orca, started again, looks for the
+# focus in the window's tree and must find the button.
+xdotool key Tab
+step "Tab: Do It Once Again, under the roll panel"
+xdotool key space
+step "Space on it: the reading starts over, the focus stays"
+xdotool key KP_Enter
+step "where am I (keypad Enter)"
+end_orca
+start_orca "${log%.log}-restarted.log"
+step "Orca started again"
+sed -n '/^--- Orca started again/,$p' "$speech" | grep -q "Do It Once Again push button" \
+    || fail "Orca, started again, did not find the focus on Do It Once Again"
+xdotool key shift+Tab
+step "Shift+Tab: back to the roll button"
 for press in 1 2 3 4; do
     xdotool key space
     step "Space, press $press"
@@ -86,9 +119,11 @@ done
 
 kill "$app_pid" 2>/dev/null || true
 wait "$app_pid" 2>/dev/null || true
-kill "$orca_pid" 2>/dev/null || true
-wait "$orca_pid" 2>/dev/null || true
-pkill -f "speech-dispatcher.*$XDG_RUNTIME_DIR" || true
+end_orca
+# Orca's speech library started Speech Dispatcher, which keeps its process
+# id in this run's runtime folder.
+speechd_pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+[ -z "$speechd_pid" ] || kill "$speechd_pid" 2>/dev/null || true
 kill "$accessibility_bus_pid" 2>/dev/null || true
 wait "$accessibility_bus_pid" 2>/dev/null || true
 
