@@ -39,8 +39,7 @@ LinkLabel *addLink(QWidget *parent, const char *name, const QString &text, QPoin
 }  // namespace
 
 AboutDialog::AboutDialog(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | fixedFrame)
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(product::windowCaption());

@@ -106,8 +106,7 @@ QIcon applicationIcon()
 
 void dressAppWindow(QWidget *window, MinimiseBox minimiseBox)
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Window | fixedFrame;
     if (minimiseBox == MinimiseBox::Yes)
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);

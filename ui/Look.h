@@ -46,9 +46,18 @@ void useDesktopColours(QWidget *control);
 const QCursor &handCursor();
 QIcon applicationIcon();
 
+// The frame of every app window: a title with a close box and the system
+// menu, and a single border that does not resize. Qt 6.4 gives a window on
+// Windows a sizing frame (WS_THICKFRAME) whatever its fixed size unless it
+// has Qt::MSWindowsFixedSizeDialogHint, and Wine passes such a frame on to
+// the X11 window manager as a window it may resize and maximise. Other
+// systems ignore the hint and take the fixed size from the size hints.
+inline constexpr Qt::WindowFlags fixedFrame = Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // A fixed-size app window: the caption with the version, the app's icon,
-// Verdana 8.25, a close box, a minimise box on request, never a maximise
-// box.
+// Verdana 8.25, the fixed frame, a minimise box on request, never a
+// maximise box.
 enum class MinimiseBox { No, Yes };
 void dressAppWindow(QWidget *window, MinimiseBox minimiseBox);
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Each window opens in the middle of the screen as a whole: the frame the
-# window manager puts round it included, not only the part the app draws.
+# window manager puts round it included, not only the part the app draws;
+# and none can be resized or maximised.
 source "$(dirname "$0")/xsession.sh"
 
 main_title="Kavo Zizurizedu Vezidozido v1.0"
@@ -22,6 +23,7 @@ while IFS='|' read -r what opening width closing; do
     [ -z "$opening" ] || press_keys "$main" $opening
     window=$(wait_for_window_of_width "$main_title" "$width")
     expect_centred "$window" "$what"
+    expect_fixed_frame "$window" "$what"
     if [ -n "$closing" ]; then
         # shellcheck disable=SC2086
         press_keys "$window" $closing
@@ -49,4 +51,4 @@ done
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 trap - ERR
-echo "placement: the main window, the About box and the closing screen open centred, frame included; a window larger than the screen at its top-left"
+echo "placement: the main window, the About box and the closing screen open centred, frame included, and stay their size; a window larger than the screen at its top-left"

@@ -409,6 +409,28 @@ expect_centred() {  # window, what it is[, pixels off the middle]
     fail "$2: frame ${width}x${height}+${x}+${y} is not in the middle of the ${screen_width}x${screen_height} screen"
 }
 
+# A window of a fixed size: the window manager offers neither to resize it
+# nor to maximise it (what it reads from the window's size hints and, for
+# a Windows program under Wine, from the window's styles), and a
+# double-click on its title bar, which maximises a window in Openbox as on
+# Windows, leaves its frame as it was.
+expect_fixed_frame() {  # window, what it is
+    local actions before after x y width
+    actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
+    case $actions in
+    *_NET_WM_ACTION_RESIZE* | *_NET_WM_ACTION_MAXIMIZE*) fail "$2 may be resized or maximised: $actions" ;;
+    esac
+    before=$(frame_geometry "$1")
+    read -r x y width _ <<<"$before"
+    xdotool mousemove $((x + width / 2)) $((y + 8)) click --repeat 2 --delay 60 1
+    for _ in $(seq 10); do
+        sleep 0.1
+        after=$(frame_geometry "$1")
+        [ "$after" = "$before" ] || fail "$2 changed from $before to $after on a double-click on its title bar"
+    done
+    if xprop -id "$1" _NET_WM_STATE | grep -q MAXIMIZED; then fail "$2 was maximised"; fi
+}
+
 # A copy the user has open would refuse every start of the tests.
 place=$(lock_place)
 if [ -f "$place" ] && [ ! -L "$place" ] && ! flock -n "$place" true 2>/dev/null; then

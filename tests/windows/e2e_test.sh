@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program as a Windows user meets it, under Wine on a private X
 # server and prefix: installed by its installer, then a first start, a
-# centred main window, a reading, its settings in the registry, a help page
-# handed to the browser, a second copy refused, the closing screen centred
-# and above other windows, and Exit; and --version, --help
+# centred main window of a fixed size, a reading, its settings in the
+# registry, a help page handed to the browser, a second copy refused, the
+# closing screen centred, fixed and above other windows, and Exit; and
+# --version, --help
 # and a wrong option from a terminal. Under Wine the shell hands web
 # addresses to the host's xdg-open, so the stand-in browser of the Linux
 # tests records them.
@@ -60,6 +61,10 @@ main=$(wait_for_windows "$main_title" 1)
 # Wine reports Windows' own frame sizes to the program, which differ from
 # the window manager's by a few pixels.
 expect_centred "$main" "main window" 5
+# Wine frames the window as its styles say: a fixed border without a
+# maximise box gives the window manager a window it may not resize or
+# maximise.
+expect_fixed_frame "$main" "main window"
 if xdotool search --onlyvisible --name "^${box_title}\$" >/dev/null 2>&1; then fail "first start asked a question"; fi
 expected="Duration=$(date +%F)
 Install=1"
@@ -85,10 +90,11 @@ kill -0 "$pid" || fail "the first copy ended with the second"
 press_keys "$main" alt+f x
 closing=$(wait_for_window_of_width "$main_title" 741) || fail "no closing screen after File, Exit"
 expect_centred "$closing" "closing screen" 5
+expect_fixed_frame "$closing" "closing screen"
 [ "$(xprop -id "$closing" _NET_WM_STATE)" = "_NET_WM_STATE(ATOM) = _NET_WM_STATE_ABOVE" ] || fail "the closing screen is not kept above other windows"
 kill -0 "$pid" || fail "the process ended with the main window"
 press_keys "$closing" alt+x
 expect_exit "$pid" 0 || fail "Exit did not end the process with 0"
 
 trap - ERR
-echo "wine e2e: installed, --version, --help and a refused option, first start with its two settings in the registry, reading, help page through the shell, second copy refused, closing screen, Exit 0"
+echo "wine e2e: installed, --version, --help and a refused option, first start with its two settings in the registry, windows of a fixed size, reading, help page through the shell, second copy refused, closing screen, Exit 0"
