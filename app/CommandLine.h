@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Desktop.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,11 @@ struct CommandLineOutcome
     };
 
     Action action = Action::Run;
-    QString text;  // ends with a newline unless the action is Run
+    QString text;  // for a terminal; ends with a newline unless the action is Run
+    // The same for a message box, where the person who started the program
+    // reads it without a terminal: rich text in paragraphs that the box
+    // wraps, the options in a table whose columns line up in any typeface.
+    QString richText;
     bool styleChosen = false;  // -style NAME: the app keeps its hands off the style
 
     int exitCode() const { return action == Action::Refuse ? 2 : 0; }
@@ -26,7 +32,9 @@ struct CommandLineOutcome
 // Reads the whole argument list, the program's name first. Accepts the
 // options of every Qt GUI program (-platform, -style=Fusion, -reverse, ...;
 // one dash or two), which QApplication handles later; refuses any other
-// option or a stray argument in one line.
-CommandLineOutcome readCommandLine(const QStringList &arguments);
+// option or a stray argument in one line. The help says what the system's
+// command line offers beside it.
+CommandLineOutcome readCommandLine(const QStringList &arguments,
+                                   CommandLineConventions conventions = commandLineConventions());
 
 }  // namespace kavo

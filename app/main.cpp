@@ -40,9 +40,9 @@ int answerCommandLine(const kavo::CommandLineOutcome &outcome, int argc, char *a
         break;
     }
     QApplication qtApplication(argc, argv);
-    kavo::QtMessageBoxes().show(nullptr, outcome.text.trimmed(), kavo::MessageButtons::Ok,
-                                refused ? kavo::MessageIcon::Critical : kavo::MessageIcon::Information,
-                                kavo::product::title());
+    kavo::QtMessageBoxes(Qt::RichText)
+        .show(nullptr, outcome.richText, kavo::MessageButtons::Ok,
+              refused ? kavo::MessageIcon::Critical : kavo::MessageIcon::Information, kavo::product::title());
     return outcome.exitCode();
 }
 

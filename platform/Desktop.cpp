@@ -19,4 +19,13 @@ QString desktopStyleName()
 #endif
 }
 
+CommandLineConventions commandLineConventions()
+{
+#ifdef Q_OS_WIN
+    return CommandLineConventions::Windows;
+#else
+    return CommandLineConventions::Unix;
+#endif
+}
+
 }  // namespace kavo

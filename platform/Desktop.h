@@ -14,4 +14,10 @@ QString executableBaseName();
 // style plugins it will not use.
 QString desktopStyleName();
 
+// What a command-line user of the system expects: on Unix a manual page
+// (the installed app has one in section 6), and Qt there reads X11's own
+// spellings of its options too (-geometry, -display); on Windows neither.
+enum class CommandLineConventions { Unix, Windows };
+CommandLineConventions commandLineConventions();
+
 }  // namespace kavo

@@ -1,7 +1,8 @@
 // The command line, read before QApplication exists: --help and --version
-// answer on standard output, Qt's own GUI options pass through untouched,
-// and anything else is refused in one line on standard error with exit
-// code 2.
+// answer on standard output, or laid out for a message box, the help as
+// the system's command line goes; Qt's own GUI options pass through
+// untouched, and anything else is refused in one line on standard error
+// with exit code 2.
 
 #include "app/CommandLine.h"
 
@@ -10,6 +11,8 @@
 
 using kavo::CommandLineOutcome;
 using Action = CommandLineOutcome::Action;
+
+Q_DECLARE_METATYPE(kavo::CommandLineConventions)
 
 namespace {
 
@@ -34,6 +37,10 @@ private slots:
     void styleIsTheUsersWhenChosen();
     void answers_data();
     void answers();
+    void helpSaysWhatTheSystemOffers_data();
+    void helpSaysWhatTheSystemOffers();
+    void messageBoxTextIsLaidOut_data();
+    void messageBoxTextIsLaidOut();
     void refuses_data();
     void refuses();
 };
@@ -122,7 +129,7 @@ void CommandLineTest::answers_data()
     const QString help = QStringLiteral("^Usage: %1 .*\\n(.*\\n)*"
                                         "  -h, --help .*\\n"
                                         "  -v, --version .*\\n(.*\\n)*"
-                                        ".*-platform.*\\n(.*\\n)*$")
+                                        ".*-style.*\\n(.*\\n)*$")
                              .arg(program);
     // Exactly one line: the program's name and a three-part version.
     const QString version = QStringLiteral("^%1 \\d+\\.\\d+\\.\\d+\\n$").arg(program);
@@ -149,6 +156,77 @@ void CommandLineTest::answers()
     QCOMPARE(outcome.exitCode(), 0);
     const QRegularExpression expected(pattern);
     QVERIFY2(expected.match(outcome.text).hasMatch(), qPrintable(outcome.text));
+}
+
+void CommandLineTest::helpSaysWhatTheSystemOffers_data()
+{
+    QTest::addColumn<kavo::CommandLineConventions>("conventions");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("unsaid");
+
+    QTest::newRow("Unix: the manual page, X11's -geometry")
+        << kavo::CommandLineConventions::Unix
+        << QStringList{QStringLiteral("See the manual page %1(6)").arg(program), QStringLiteral("-geometry WxH+X+Y")}
+        << QStringList();
+    QTest::newRow("Windows: no manual page, no option that only X11 reads")
+        << kavo::CommandLineConventions::Windows << QStringList{QStringLiteral("-style NAME")}
+        << QStringList{QStringLiteral("manual"), QStringLiteral("(6)"), QStringLiteral("-geometry"),
+                       QStringLiteral("-platform")};
+}
+
+void CommandLineTest::helpSaysWhatTheSystemOffers()
+{
+    QFETCH(kavo::CommandLineConventions, conventions);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+
+    const CommandLineOutcome outcome =
+        kavo::readCommandLine({program, QStringLiteral("--help")}, conventions);
+    QCOMPARE(outcome.action, Action::Print);
+    for (const QString &text : {outcome.text, outcome.richText}) {
+        for (const QString &words : said)
+            QVERIFY2(text.contains(words), qPrintable(text));
+        for (const QString &words : unsaid)
+            QVERIFY2(!text.contains(words), qPrintable(text));
+    }
+    // A terminal's line is at most 80 characters wide.
+    for (const QString &line : outcome.text.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+}
+
+// In a message box the text is rich text: the box wraps each paragraph,
+// so it holds no line breaks of the terminal's, and the options stand in a
+// table, whose columns line up in a proportional typeface as spaces do not.
+// Whatever an argument holds shows as typed.
+void CommandLineTest::messageBoxTextIsLaidOut_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("laidOut");
+
+    const QString optionCell = QStringLiteral("<td style=\"white-space: pre; padding-right: 12px\">");
+    QTest::newRow("--help: a table of the options, paragraphs joined")
+        << QStringList{QStringLiteral("--help")}
+        << QStringList{QStringLiteral("<p>Usage: %1 [OPTION]...<br>A numerology").arg(program),
+                       QStringLiteral("<table><tr>") + optionCell + QStringLiteral("-h, --help</td><td>show this help"),
+                       QStringLiteral("</tr><tr>") + optionCell
+                           + QStringLiteral("-v, --version</td><td>show the version and exit</td></tr></table>"),
+                       QStringLiteral("are passed on to Qt.</p>")};
+    QTest::newRow("--version: one paragraph") << QStringList{QStringLiteral("--version")}
+                                              << QStringList{QStringLiteral("<p>%1 1.").arg(program)};
+    QTest::newRow("a refused argument that looks like markup, escaped")
+        << QStringList{QStringLiteral("<b>bold</b>&amp;")}
+        << QStringList{QStringLiteral("<p>%1: Unexpected argument '&lt;b&gt;bold&lt;/b&gt;&amp;amp;'.").arg(program)};
+}
+
+void CommandLineTest::messageBoxTextIsLaidOut()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, laidOut);
+
+    const CommandLineOutcome outcome = read(arguments);
+    QVERIFY2(!outcome.richText.contains(QLatin1Char('\n')), qPrintable(outcome.richText));
+    for (const QString &part : laidOut)
+        QVERIFY2(outcome.richText.contains(part), qPrintable(outcome.richText));
 }
 
 void CommandLineTest::refuses_data()

@@ -27,13 +27,20 @@ protected:
     Q_DISABLE_COPY_MOVE(MessageBoxes)
 };
 
-// QMessageBox, transient for its owner.
+// QMessageBox, transient for its owner. Its texts are plain text, or rich
+// text where the boxes are made for it.
 class QtMessageBoxes final : public MessageBoxes
 {
 public:
-    QtMessageBoxes() = default;
+    explicit QtMessageBoxes(Qt::TextFormat format = Qt::PlainText)
+        : m_format(format)
+    {
+    }
     MessageAnswer show(QWidget *owner, const QString &text, MessageButtons buttons, MessageIcon icon,
                        const QString &title) override;
+
+private:
+    const Qt::TextFormat m_format;
 };
 
 }  // namespace kavo

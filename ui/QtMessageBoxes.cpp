@@ -16,7 +16,7 @@ MessageAnswer QtMessageBoxes::show(QWidget *owner, const QString &text, MessageB
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(title);
     box.setText(text);
-    box.setTextFormat(Qt::PlainText);
+    box.setTextFormat(m_format);
     box.setIcon(icon == MessageIcon::Information ? QMessageBox::Information : QMessageBox::Critical);
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
