@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates every picture under resources/images/ from scratch.
 #
-# The PNG/ICO files it writes are committed; the build never runs this
+# The PNG/ICO/BMP files it writes are committed; the build never runs this
 # script. Run it by hand after changing a drawing, then commit the results.
 #
 # Needs: ImageMagick 6 (/usr/bin/convert) and rsvg-convert (librsvg2-bin).
@@ -130,6 +130,19 @@ SVG
 "$RSVG" -w 64 -h 64 -f png -o "$tmp/hand-64.png" "$out/hand-cursor.svg"
 finish_png "$tmp/hand-32.png" "$out/hand-cursor.png" PNG32
 finish_png "$tmp/hand-64.png" "$out/hand-cursor@2x.png" PNG32
+
+# ---------------------------------------------------------------------------
+# The Windows installer's picture, at the left of its welcome and finish
+# pages: 164x314, the size NSIS's Modern UI gives it at 96 dpi, a 24-bit
+# BMP as it takes them. The app's icon above three dice (6, 6 and 5, a
+# reading of 8) on the main window's black.
+# ---------------------------------------------------------------------------
+"$CONVERT" -size 164x314 xc:black \
+    "$out/app-icon-128.png" -geometry +18+56 -composite \
+    "$out/dice-6.png" -geometry +13+216 -composite \
+    "$out/dice-6.png" -geometry +61+216 -composite \
+    "$out/dice-5.png" -geometry +109+216 -composite \
+    -strip -type TrueColor "BMP3:$out/installer-welcome.bmp"
 
 # The macOS bundle icon, from the same PNGs (png2icns comes with icnsutils).
 if command -v png2icns >/dev/null 2>&1; then

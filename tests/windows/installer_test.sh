@@ -4,6 +4,8 @@
 # uninstaller, a Start-menu shortcut to the program and an entry in the
 # user's list of apps; the ZIP's program runs from its own folder; a silent
 # uninstall leaves the user's folders and registry as they were before.
+# Then the installer as a user clicks through it: a welcome page and a
+# finish page, each with the app's own picture.
 source "$(dirname "$0")/winesession.sh"
 
 installer=${KAVO_INSTALLER:?KAVO_INSTALLER must name the installer}
@@ -22,6 +24,16 @@ user_files() {
 program_keys() {
     wine_export 'HKEY_CURRENT_USER' | grep -i '^\[.*\(kavo\|tessaline\)' || true
 }
+# Whether a page of the installer shows the app's picture at its left: the
+# red of the app's icon, which the installer tool's stock picture has not.
+own_picture_shown() {  # window
+    local width height
+    import -window "$1" "$work/page.png"
+    read -r width height < <(identify -format '%w %h' "$work/page.png")
+    [ "$(convert "$work/page.png" -crop "$((width * 3 / 10))x${height}+0+0" +repage -fuzz 15% \
+        -fill black +opaque '#D00000' -fill white -opaque '#D00000' -format '%[fx:round(mean*w*h)]' info:)" -gt 1000 ]
+}
+not() { ! "$@"; }
 # A value of the uninstall entry.
 entry() {
     wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
@@ -76,13 +88,35 @@ portable=$(find "$work/portable" -name kavo-zizurizedu-vezidozido.exe)
 # 3. A silent uninstall (the uninstaller runs a copy of itself from the
 #    temporary folder and returns at once; the prefix's server says when
 #    it is done).
-wine "$uninstaller" /S
+expect_uninstalled() {  # how it was installed
+    wine "$uninstaller" /S
+    wine_settle
+    [ ! -e "$folder" ] || fail "$1: the program's folder is still there: $(find "$folder")"
+    [ ! -e "$shortcut" ] || fail "$1: the shortcut is still there"
+    [ -z "$(entry DisplayName)" ] || fail "$1: the uninstall entry is still there"
+    [ "$(user_files)" = "$before_files" ] || fail "$1: the user's folders differ after the uninstall: $(diff <(echo "$before_files") <(user_files))"
+    [ "$(program_keys)" = "$before_keys" ] || fail "$1: registry keys left: $(program_keys)"
+}
+expect_uninstalled "silent install"
+
+# 4. Clicked through from the keyboard: the welcome page and the finish
+#    page show the app's picture; between them the licence (I Agree) and
+#    the folder (Install). Finish without starting the program (Alt+R
+#    unchecks it), which would keep the prefix's server from settling.
+wine "$installer" & setup=$!
+page=$(wait_for_windows "Kavo Zizurizedu Vezidozido Setup" 1) || fail "the installer showed no window"
+wait_until 10 own_picture_shown "$page" || fail "the welcome page does not show the app's picture"
+press_keys "$page" Return
+wait_until 10 not own_picture_shown "$page" || fail "Next did not leave the welcome page"
+press_keys "$page" Return
+sleep 1
+press_keys "$page" Return
+wait_until 60 own_picture_shown "$page" || fail "the finish page does not show the app's picture"
+press_keys "$page" alt+r Return
+expect_exit "$setup" 0 || fail "the installer did not end with 0"
 wine_settle
-[ ! -e "$folder" ] || fail "the program's folder is still there: $(find "$folder")"
-[ ! -e "$shortcut" ] || fail "the shortcut is still there"
-[ -z "$(entry DisplayName)" ] || fail "the uninstall entry is still there"
-[ "$(user_files)" = "$before_files" ] || fail "the user's folders differ after the uninstall: $(diff <(echo "$before_files") <(user_files))"
-[ "$(program_keys)" = "$before_keys" ] || fail "registry keys left: $(program_keys)"
+[ -f "$folder/kavo-zizurizedu-vezidozido.exe" ] || fail "clicked through, the installer installed nothing"
+expect_uninstalled "install clicked through"
 
 trap - ERR
-echo "wine installer: silent install of the ZIP's files, shortcut and uninstall entry; the ZIP's program runs on its own; silent uninstall leaves nothing"
+echo "wine installer: silent install of the ZIP's files, shortcut and uninstall entry; the ZIP's program runs on its own; silent uninstall leaves nothing; clicked through, a welcome and a finish page with the app's picture"
