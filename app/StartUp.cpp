@@ -22,6 +22,7 @@ StartUp::StartUp(Style style)
     QCoreApplication::setOrganizationName(product::maker());
     if (style == Style::App && qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE"))
         QApplication::setStyle(QStyleFactory::create(desktopStyleName()));
+    useSystemFace();
     QApplication::setWindowIcon(applicationIcon());
     installAccessibility();
     QGuiApplication::setDesktopFileName(product::desktopFileName());

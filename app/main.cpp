@@ -6,6 +6,7 @@
 #include "platform/Terminal.h"
 #include "platform/WindowSystemCheck.h"
 #include "resources/Product.h"
+#include "ui/Look.h"
 #include "ui/MessageBoxes.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ int answerCommandLine(const kavo::CommandLineOutcome &outcome, int argc, char *a
         break;
     }
     QApplication qtApplication(argc, argv);
+    kavo::useSystemFace();
     kavo::QtMessageBoxes(Qt::RichText)
         .show(nullptr, outcome.richText, kavo::MessageButtons::Ok,
               refused ? kavo::MessageIcon::Critical : kavo::MessageIcon::Information, kavo::product::title());

@@ -28,4 +28,13 @@ CommandLineConventions commandLineConventions()
 #endif
 }
 
+QStringList systemFaces()
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+#else
+    return {};
+#endif
+}
+
 }  // namespace kavo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kavo {
 
@@ -19,5 +20,16 @@ QString desktopStyleName();
 // spellings of its options too (-geometry, -display); on Windows neither.
 enum class CommandLineConventions { Unix, Windows };
 CommandLineConventions commandLineConventions();
+
+// The faces the system's own fonts (of menus, message boxes and text that
+// names no face) are to take, the first one installed; none keeps them as
+// the desktop gives them. On Windows Qt 6.4 takes them from the system's
+// settings (SystemParametersInfo, NONCLIENTMETRICS), which under Wine name
+// a face that may not be installed (MS Shell Dlg, standing for a Tahoma
+// Wine has not loaded); Qt then draws in the first face it knows, a serif.
+// Tahoma comes with Windows and with Wine; DejaVu Sans stands in for it
+// where Wine's own fonts are missing, as it does for Verdana. Elsewhere
+// fontconfig always finds a face.
+QStringList systemFaces();
 
 }  // namespace kavo

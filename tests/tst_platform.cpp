@@ -1,7 +1,10 @@
 // The real seams to the desktop, offscreen: the message box as the user
-// sees and answers it, and the hand-over of a page to the browser.
+// sees and answers it, the hand-over of a page to the browser, and the
+// faces of the system's own fonts.
 #include "support/AddressReceiver.h"
+#include "platform/Desktop.h"
 #include "support/WindowTesting.h"
+#include "ui/Look.h"
 #include "ui/MessageBoxes.h"
 #include "ui/PageOpener.h"
 #include "web/PageCatalogue.h"
@@ -86,6 +89,7 @@ private Q_SLOTS:
     void openPage();
     void openAddressHandsTheAddressToTheDesktop();
     void pageNobodyTakesIsQuiet();
+    void systemFontsAreInAnInstalledFace();
 };
 
 void PlatformTest::messageBox_data()
@@ -215,6 +219,22 @@ void PlatformTest::pageNobodyTakesIsQuiet()
     PageOpener::openAddress(PageCatalogue::referAFriendPage() + QStringLiteral("?taf1=Ann"));
 
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+// Where the system names its fonts' face itself (Windows), the menus, the
+// message boxes and text that names no face are drawn in an installed
+// face: asked for a face it does not have, as under Wine without its own
+// fonts, Qt 6.4 draws in the first face it knows, a serif.
+void PlatformTest::systemFontsAreInAnInstalledFace()
+{
+    if (kavo::systemFaces().isEmpty())
+        QSKIP("the desktop's fonts are kept as they are here");
+    kavo::useSystemFace();
+    for (const char *className : {"QWidget", "QMenu", "QMessageBox"}) {
+        const QFont font = QApplication::font(className);
+        QVERIFY2(kavo::systemFaces().contains(font.family()), qPrintable(font.family()));
+        QCOMPARE(QFontInfo(font).family(), font.family());
+    }
 }
 
 KAVO_WINDOW_TEST_MAIN(PlatformTest)

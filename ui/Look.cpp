@@ -1,5 +1,6 @@
 #include "Look.h"
 
+#include "platform/Desktop.h"
 #include "resources/Product.h"
 #include "Twips.h"
 
@@ -17,13 +18,13 @@ namespace {
 // time a new style is loaded, which costs start-up time. The list of
 // installed families is looked at as it is: QFontDatabase::hasFamily()
 // would first have fontconfig resolve each name as an alias.
-QString firstInstalled(std::initializer_list<const char *> families)
+QString firstInstalled(const QStringList &families)
 {
     const QStringList installed = QFontDatabase::families();
-    for (const char *family : families)
-        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive))
-            return QLatin1String(family);
-    return QLatin1String(*families.begin());
+    for (const QString &family : families)
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
+    return families.constFirst();
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ QFont verdana(double points, Weight weight, Underline underline)
 {
     // Verdana comes with Windows and is rarely installed elsewhere; DejaVu
     // Sans has close widths, so no caption is clipped.
-    static const QString family = firstInstalled({"Verdana", "DejaVu Sans", "Liberation Sans"});
+    static const QString family = firstInstalled(
+        {QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
     QFont font(family);
     font.setPixelSize(pointsToPixels(points));
     font.setBold(weight == Weight::Bold);
@@ -44,11 +46,29 @@ QFont msSansSerif(double points)
 {
     // Windows keeps the bitmap MS Sans Serif for old programs and draws its
     // TrueType successor in its place where a size has no bitmap.
-    static const QString family =
-        firstInstalled({"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans"});
+    static const QString family = firstInstalled({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                                                  QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     QFont font(family);
     font.setPixelSize(pointsToPixels(points));
     return font;
+}
+
+void useSystemFace()
+{
+    const QStringList faces = systemFaces();
+    if (faces.isEmpty())
+        return;
+    const QString face = firstInstalled(faces);
+    const auto inFace = [&face](QFont font) {
+        font.setFamily(face);
+        return font;
+    };
+    // Read before the application's font is set, which drops them.
+    const QFont menus = QApplication::font("QMenu");
+    const QFont messageBoxes = QApplication::font("QMessageBox");
+    QApplication::setFont(inFace(QApplication::font()));
+    QApplication::setFont(inFace(menus), "QMenu");
+    QApplication::setFont(inFace(messageBoxes), "QMessageBox");
 }
 
 void setColours(QWidget *widget, const QColor &text, const QColor &background)

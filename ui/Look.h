@@ -31,6 +31,12 @@ enum class Underline { No, Yes };
 QFont verdana(double points, Weight weight = Weight::Regular, Underline underline = Underline::No);
 QFont msSansSerif(double points);
 
+// The system's own fonts, those of the menus, the message boxes and of
+// text that names no face, in the face the system is to take
+// (systemFaces() in platform/Desktop.h), each at its own size. Called once
+// the application exists.
+void useSystemFace();
+
 // Text and background colour; the background is filled only where asked.
 void setColours(QWidget *widget, const QColor &text, const QColor &background);
 void setTextColour(QWidget *widget, const QColor &text);
