@@ -7,9 +7,11 @@
 #                           server with a window manager, a session bus, the
 #                           packaging checkers, clang for sanitizers and fuzzers
 #   scripts/setup.sh windows  that, plus what the Windows build needs: the
-#                           mingw-w64 cross compiler, Wine to test under and
-#                           NSIS to make the installer; then Qt for Windows,
-#                           built once per machine (scripts/windows-qt.sh)
+#                           mingw-w64 cross compiler, Wine to test under,
+#                           NSIS to make the installer and Debian's
+#                           strip-nondeterminism to make the ZIP the same on
+#                           every build; then Qt for Windows, built once per
+#                           machine (scripts/windows-qt.sh)
 set -euo pipefail
 
 purpose="${1:-run}"
@@ -31,7 +33,7 @@ test_packages=(
 # Wine's own fonts stand in for the Windows dialog font in message boxes.
 windows_packages=(
     g++-mingw-w64-x86-64-posix wine wine64 fonts-wine nsis
-    dpkg-dev xz-utils perl unzip binutils
+    dpkg-dev xz-utils perl unzip binutils strip-nondeterminism
 )
 
 case "$purpose" in
