@@ -7,6 +7,9 @@ cd "$(dirname "$0")"
 ./scripts/build.sh build -DKAVO_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --timeout 300
+# Two clean builds of this commit in other folders make the same .deb
+# (scripts/reproducible.sh --windows compares the Windows files too).
+./scripts/reproducible.sh
 # The same tests again with AddressSanitizer and UBSan, and a short run of
 # each fuzz target (scripts/fuzz.sh 600 runs them longer).
 ./scripts/sanitize.sh

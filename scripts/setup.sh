@@ -5,7 +5,9 @@
 #   scripts/setup.sh run    what building and running the app needs
 #   scripts/setup.sh test   that, plus the tools the tests use: a private X
 #                           server with a window manager, a session bus, the
-#                           packaging checkers, clang for sanitizers and fuzzers
+#                           packaging checkers, clang for sanitizers and fuzzers,
+#                           git and disorderfs to build a commit twice and
+#                           compare
 #   scripts/setup.sh windows  that, plus what the Windows build needs: the
 #                           mingw-w64 cross compiler, Wine to test under,
 #                           NSIS to make the installer and Debian's
@@ -27,6 +29,7 @@ test_packages=(
     python3-gi gir1.2-atspi-2.0
     desktop-file-utils appstream dpkg-dev file lintian imagemagick python3
     clang libclang-rt-14-dev llvm
+    git disorderfs
 )
 
 # Debian's Wine is 64-bit only, as is everything built here for Windows;
