@@ -203,10 +203,11 @@ press_keys() {  # window id, then key names
     xdotool key --delay 80 "$@"
 }
 
-# Waits for a process to end and checks its exit code.
+# Waits for a process to end, ten seconds unless told, and checks its
+# exit code.
 expect_exit() {
-    local pid=$1 expected=$2 status=0
-    for _ in $(seq 100); do
+    local pid=$1 expected=$2 seconds=${3:-10} status=0
+    for _ in $(seq $((seconds * 10))); do
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done

@@ -53,7 +53,10 @@ grep -q "no-such-option" <<<"$refusal" || fail "the refusal did not name the opt
 wine start /wait /unix "$exe" --version </dev/null >"$work/start.txt" 2>&1 & started=$!
 box=$(wait_for_windows "$box_title" 1) || fail "--version without a console showed no message box"
 press_keys "$box" Return
-expect_exit "$started" 0 || fail "--version in a message box did not end with 0"
+wait_for_windows "$box_title" 0 >/dev/null || fail "the --version box stayed open after Return"
+# Wine ends a program and the start that waits for it in a few steps,
+# which take seconds on a busy machine.
+expect_exit "$started" 0 30 || fail "--version in a message box did not end with 0"
 
 # 3. First start: the main window, no question, two encoded settings.
 wine "$exe" & pid=$!
