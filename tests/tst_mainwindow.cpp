@@ -601,9 +601,7 @@ void MainWindowTest::everyReadingFitsItsLabels()
 
 void MainWindowTest::addressesStayWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : languages())
-        QTest::newRow(qPrintable(language)) << language;
+    captionsFit_data();  // one row for each language
 }
 
 // Where the banner or the About box's link wraps, the forum's address is
