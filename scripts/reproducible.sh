@@ -45,19 +45,36 @@ reversed=
 kept=("$first_root/first" "$second_root/the-second-build")
 
 # The mount ends with the script; a failed build or a difference keeps
-# both builds.
+# both builds. Ended from outside, it ends the build under way and keeps
+# nothing. (Bash runs a trap only once the command in the foreground has
+# ended, so each build runs in the background and is waited for.)
+interrupted=no
 finish() {
     local status=$?
     if [ -n "$reversed" ]; then
-        fusermount -u "$reversed" 2>/dev/null || umount "$reversed"
+        fusermount -u "$reversed" 2>/dev/null || umount --lazy "$reversed"
     fi
-    if [ "$status" -ne 0 ] || [ "$keep" = yes ]; then
+    if [ "$interrupted" = no ] && { [ "$status" -ne 0 ] || [ "$keep" = yes ]; }; then
         echo "reproducible: both builds are kept in ${kept[0]} and ${kept[1]} (logs: build.log, windows.log)" >&2
     else
         rm -rf "$first_root"
     fi
 }
+end_descendants() {
+    local child
+    for child in $(pgrep -P "$1"); do
+        end_descendants "$child"
+        kill "$child" 2>/dev/null || true
+    done
+}
+interrupt() {
+    interrupted=yes
+    end_descendants $$
+    exit "$1"
+}
 trap finish EXIT
+trap 'interrupt 143' TERM HUP
+trap 'interrupt 130' INT
 
 if command -v disorderfs >/dev/null && mkdir "$first_root/reversed" &&
     disorderfs --quiet --reverse-dirents=yes --shuffle-dirents=no "$second_root" "$first_root/reversed" 2>/dev/null; then
@@ -98,7 +115,8 @@ echo "reproducible: building $(git log -1 --format='%h "%s"' "$commit") twice, S
 [ -n "$reversed" ] || echo "reproducible: disorderfs is not installed or FUSE is not allowed here:" \
     "both builds' folders list their files in the same order"
 for i in 0 1; do
-    build "${builds[$i]}" "${zones[$i]}"
+    build "${builds[$i]}" "${zones[$i]}" &
+    wait $!
     echo "reproducible: build $((i + 1)) in ${builds[$i]} (TZ=${zones[$i]}) took" \
         "$(awk '{ printf "%s%s %d s", (NR > 1 ? ", " : ""), $1, $2 }' "${builds[$i]}/timings")"
 done
