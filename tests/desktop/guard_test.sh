@@ -67,19 +67,21 @@ echo "guard: a start after SIGKILL ran"
 # A frozen holder keeps its claim; each later copy is refused at once,
 # however many come.
 kill -STOP "$first"
+slowest=0
 for i in $(seq 20); do
     started=${EPOCHREALTIME//[!0-9]/}
     "$app" & copy=$!
     box=$(wait_for_windows "$box_title" 1) || fail "frozen holder: copy $i was not refused"
     waited=$(((${EPOCHREALTIME//[!0-9]/} - started) / 1000))
     [ "$waited" -lt 3000 ] || fail "frozen holder: copy $i waited $waited ms for its refusal"
+    [ "$waited" -le "$slowest" ] || slowest=$waited
     expect_main_windows 1 "frozen holder, copy $i"
     press_keys "$box" Return
     expect_exit "$copy" 0 || fail "frozen holder: copy $i did not end with 0"
     sleep 0.5
 done
 kill -CONT "$first"
-echo "guard: a frozen holder refused 20 copies, started one by one"
+echo "guard: a frozen holder refused 20 copies, started one by one, each box up within $slowest ms"
 
 # A copy without the network (a sandbox's own network namespace) meets the
 # same claim. Only where this user may make such a namespace.
