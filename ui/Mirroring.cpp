@@ -33,9 +33,9 @@ void keepTitleReadable(QGroupBox *box)
 
 // Qt 6.4's QLabel of plain text resolves Qt::AlignLeading against the
 // direction of its text, not against its layout direction: an English,
-// German or Spanish paragraph stays on the left of a right-to-left window. Resolved against
-// the window's direction, the alignment is absolute and holds for any text
-// the label shows later.
+// German or Spanish paragraph stays on the left of a right-to-left
+// window. Resolved against the window's direction, the alignment is
+// absolute and holds for any text the label shows later.
 void alignToLeadingEdge(QLabel *label)
 {
     label->setAlignment(QStyle::visualAlignment(Qt::RightToLeft, label->alignment()));
